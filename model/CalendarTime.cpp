@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CalendarTime.h"
+
+#include "FindData.h"
+
+namespace virlo {
+
+std::time_t CalendarTime(int64_t fileTime)
+{
+    if (fileTime == kNoFileTime)
+        return 0;
+    const std::time_t t = static_cast<std::time_t>(fileTime);
+    std::tm fields {};
+    if (!::localtime_r(&t, &fields))
+        return 0;
+    const int year = fields.tm_year + 1900;
+    if (year <= 1900 || year >= 2100)
+        return 0;
+    fields.tm_isdst = -1;
+    const std::time_t result = std::mktime(&fields);
+    return result == static_cast<std::time_t>(-1) ? 0 : result;
+}
+
+std::time_t LocalMidnight(int year, int month, int day)
+{
+    std::tm fields {};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_isdst = -1;
+    const std::time_t result = std::mktime(&fields);
+    return result == static_cast<std::time_t>(-1) ? 0 : result;
+}
+
+} // namespace virlo

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "DirectoryListing.h"
+#include "FileEntry.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace virlo {
+
+// One opened directory of the chain: all of its entries, sorted (files first, then directories by
+// name), and ten counters over them.
+class DirectoryNode {
+public:
+    std::vector<std::unique_ptr<FileEntry>> entries;
+    std::string path;
+    int entryCount = 0;
+    int subdirCount = 0;
+    uint64_t normalBytes = 0;
+    uint64_t subdirFileBytes = 0;
+    int systemFileCount = 0;
+    uint64_t systemFileBytes = 0;
+    int hiddenFileCount = 0;
+    uint64_t hiddenFileBytes = 0;
+    int hiddenSubdirCount = 0;
+    int systemSubdirCount = 0;
+
+    // Reads the directory at `path` afresh: every entry, each subdirectory's summary (on several
+    // threads for large directories; the node is complete when Read returns), the counters, and
+    // the sort by `fileSortOrder`. A directory that cannot be listed gives no entries and zero
+    // counters, silently.
+    void Read(const std::string& path, int fileSortOrder, DotEntries dots);
+
+    // The files of the directory as its information dialog counts them: neither subdirectories,
+    // system nor hidden files, nor "." and "..".
+    int PlainFileCount() const
+    {
+        return entryCount - subdirCount - systemFileCount - hiddenFileCount - 2;
+    }
+
+    // Adds `entry` to the counters (+1) or takes it out of them (-1), as a fresh Read counts it.
+    void Count(const FileEntry& entry, int sign);
+
+private:
+    void ResetCounters();
+};
+
+} // namespace virlo

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DriveTree.h"
+
+#include "PathFunctions.h"
+
+#include <algorithm>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace virlo {
+
+namespace {
+
+std::string NormalisedRoot(std::string path)
+{
+    while (path.size() > 1 && path.back() == kSeparator)
+        path.pop_back();
+    return path.empty() ? std::string(1, kSeparator) : path;
+}
+
+std::string CurrentDirectory()
+{
+    char buffer[PATH_MAX];
+    return ::getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string("/");
+}
+
+} // namespace
+
+std::string MountPointOf(const std::string& path)
+{
+    std::string current = NormalisedRoot(path);
+    struct stat st {};
+    if (::stat(current.c_str(), &st) != 0)
+        return current;
+    while (current != "/") {
+        const std::string parent = NormalisedRoot(DirectoryPart(current));
+        struct stat up {};
+        if (::stat(parent.c_str(), &up) != 0 || up.st_dev != st.st_dev)
+            break;
+        current = parent;
+    }
+    return current;
+}
+
+DriveTree::DriveTree() = default;
+
+std::unique_ptr<DirectoryNode> DriveTree::ReadNode(const std::string& path, DotEntries dots) const
+{
+    auto node = std::make_unique<DirectoryNode>();
+    node->Read(path, SortOrder(), dots);
+    return node;
+}
+
+void DriveTree::ResetToRoot(const std::optional<std::string>& rootPath)
+{
+    nodes_.clear();
+    rootPath_ = NormalisedRoot(rootPath ? *rootPath : MountPointOf(CurrentDirectory()));
+    nodes_.push_back(ReadNode(rootPath_, DotEntries::Omit));
+}
+
+DirectoryNode* DriveTree::OpenEntry(FileEntry* entry)
+{
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        DirectoryNode* holder = nodes_[i].get();
+        bool opened = false;
+        for (const auto& e : holder->entries) {
+            if (e.get() == entry) {
+                e->selected = true;
+                opened = true;
+            } else if (e->selected && e->HasDirectoryBit()) {
+                e->selected = false;
+            }
+        }
+        if (opened) {
+            nodes_.resize(i + 1);
+            nodes_.push_back(
+                ReadNode(EnsureTrailingSeparator(holder->path) + entry->Name(), DotEntries::Include));
+            return nodes_.back().get();
+        }
+    }
+    return nullptr;
+}
+
+void DriveTree::OpenPath(const std::string& path)
+{
+    nodes_.clear();
+    const std::string root = EnsureTrailingSeparator(rootPath_);
+    const std::string dir = DirectoryPart(path);
+    if (!dir.starts_with(root))
+        return;
+    nodes_.push_back(ReadNode(root, DotEntries::Omit));
+    for (size_t cut = dir.find(kSeparator, root.size()); cut != std::string::npos && nodes_.size() < 1024;
+         cut = dir.find(kSeparator, cut + 1))
+        nodes_.push_back(ReadNode(dir.substr(0, cut + 1), DotEntries::Include));
+}
+
+void DriveTree::TruncateTo(size_t n)
+{
+    if (n < nodes_.size())
+        nodes_.resize(n);
+}
+
+void DriveTree::RereadAll()
+{
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const std::string path = nodes_[i]->path;
+        nodes_[i]->Read(path, SortOrder(), i == 0 ? DotEntries::Omit : DotEntries::Include);
+    }
+}
+
+DirectoryNode* DriveTree::HolderOf(const FileEntry* entry) const
+{
+    if (!entry)
+        return nullptr;
+    for (const auto& node : nodes_)
+        if (node.get() == entry->holder)
+            return node.get();
+    return nullptr;
+}
+
+std::string DriveTree::PathOf(const FileEntry* entry) const
+{
+    if (nodes_.empty())
+        return {};
+    if (!entry)
+        return nodes_.front()->path;
+    const DirectoryNode* holder = HolderOf(entry);
+    return holder ? EnsureTrailingSeparator(holder->path) + entry->Name() : std::string();
+}
+
+bool DriveTree::RefreshSummary(FileEntry* entry)
+{
+    if (!entry || !entry->IsDirectory())
+        return false;
+    DirectoryNode* holder = HolderOf(entry);
+    if (!holder)
+        return false;
+    // The node's counters include the summary's bytes: take the old one out, the new one in.
+    holder->Count(*entry, -1);
+    entry->ReadSummary(PathOf(entry));
+    holder->Count(*entry, +1);
+    return true;
+}
+
+FileEntry* DriveTree::FindParentEntry(const std::string& path) const
+{
+    if (nodes_.size() < 3)
+        return nullptr; // the parent of the last node is the root, which has no entry
+    std::string cut = path;
+    while (cut.size() > 1 && cut.back() == kSeparator)
+        cut.pop_back();
+    const std::string parentName = FileNameOfPath(DirectoryPart(cut));
+    const DirectoryNode* grandparent = nodes_[nodes_.size() - 3].get();
+    for (const auto& e : grandparent->entries)
+        if (e->IsDirectory() && e->Name() == parentName)
+            return e.get();
+    return nullptr;
+}
+
+bool DriveTree::SetSelectedByPath(const std::string& path, bool value)
+{
+    if (nodes_.empty())
+        return false;
+    for (const auto& e : Last()->entries) {
+        if (PathOf(e.get()) == path) {
+            e->selected = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+void DriveTree::SelectAllFiles(bool value)
+{
+    if (nodes_.empty())
+        return;
+    for (const auto& e : Last()->entries)
+        if (!e->HasDirectoryBit())
+            e->selected = value;
+}
+
+bool DriveTree::RemoveEntryByName(const std::string& path)
+{
+    if (nodes_.empty())
+        return false;
+    const std::string name = FileNameOfPath(path);
+    auto& entries = Last()->entries;
+    auto it = std::find_if(entries.begin(), entries.end(),
+                           [&](const auto& e) { return e->Name() == name; });
+    if (it == entries.end())
+        return false;
+    Last()->Count(**it, -1);
+    entries.erase(it);
+    return true;
+}
+
+} // namespace virlo

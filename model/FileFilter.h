@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace virlo {
+
+class FileEntry;
+struct Settings;
+
+// Which files of the opened directory become drawers. Held by the view, never stored.
+struct FileFilter {
+    enum Mode { kNone = 0, kLaterThan = 1, kEarlierThan = 2, kLargerThan = 3, kSmallerThan = 4,
+                kExtension = 5 };
+    int mode = kNone;
+    std::time_t date = 0;       // the date limit; the view sets it to its creation time
+    int64_t size = 0;           // bytes; the dialog edits it in units of 1024
+    std::string extension = "TXT";
+};
+
+// Names beginning with "." never pass. Modes 1-4 compare inclusively (date, then size); mode 5
+// wants the extension exactly, case and all. Mode 0 and unknown modes pass everything else.
+bool PassesFilter(const FileEntry& entry, const FileFilter& filter);
+
+// Whether the entry becomes a drawer: not a directory, hidden only with HIDDEN, system only with
+// SYSTEM, and it passes the filter.
+bool IsVisibleFile(const FileEntry& entry, const Settings& settings, const FileFilter& filter);
+
+} // namespace virlo

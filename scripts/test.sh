@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sets up and builds VIRLO, then runs every test under a virtual X display (the GL and widget
+# tests need one; the rest do not mind).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
+xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir build --output-on-failure -j2 --timeout 600

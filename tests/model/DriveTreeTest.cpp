@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DetailLine.h"
+#include "DriveTree.h"
+#include "EntryOrder.h"
+#include "TempDir.h"
+#include "Unprivileged.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace virlo;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Names(const DirectoryNode& node)
+{
+    std::vector<std::string> names;
+    for (const auto& e : node.entries)
+        names.push_back(e->Name());
+    return names;
+}
+
+FileEntry* EntryNamed(const DirectoryNode& node, const std::string& name)
+{
+    for (const auto& e : node.entries)
+        if (e->Name() == name)
+            return e.get();
+    return nullptr;
+}
+
+} // namespace
+
+TEST(DirectoryNode, RootListsNoDotEntriesAndSortsFilesBeforeDirectories)
+{
+    test::TempDir dir;
+    dir.MakeFile("B.TXT", 10);
+    dir.MakeFile("a.doc", 20);
+    dir.MakeDir("ZDIR");
+    dir.MakeDir("AAA");
+    DriveTree tree;
+    tree.ResetToRoot(dir.Path());
+    const DirectoryNode& root = *tree.Root();
+    EXPECT_EQ(Names(root), (std::vector<std::string> {"a.doc", "B.TXT", "AAA", "ZDIR"}));
+    EXPECT_EQ(root.entryCount, 4);
+    EXPECT_EQ(root.subdirCount, 2);
+    EXPECT_EQ(root.normalBytes, 30u);
+}
+
+TEST(DirectoryNode, CountersSeparateHiddenSystemAndLinks)
+{
+    test::TempDir dir;
+    dir.MakeFile("top/plain", 100);
+    dir.MakeFile("top/.hidden", 7);
+    ASSERT_EQ(::mkfifo((dir / "top/fifo").c_str(), 0600), 0);      // system
+    ASSERT_EQ(::mkfifo((dir / "top/.hiddenfifo").c_str(), 0600), 0); // hidden and system: system
+    dir.MakeFile("top/.git/config", 5);                              // a dot-directory is no subdirectory
+    dir.MakeFile("top/sub/one", 3);
+    dir.MakeDir("top/sub/inner");
+    dir.MakeDir("top/emptysub");
+    fs::create_directory_symlink(dir / "top/sub", dir / "top/linkdir"); // a link is a file
+    DriveTree tree;
+    tree.ResetToRoot(dir.Path());
+    DirectoryNode* top = tree.OpenEntry(EntryNamed(*tree.Root(), "top"));
+    ASSERT_NE(top, nullptr);
+    // . .. plain .hidden fifo .hiddenfifo .git linkdir | emptysub sub
+    EXPECT_EQ(top->entryCount, 10);
+    EXPECT_EQ(top->subdirCount, 2);
+    EXPECT_EQ(top->systemFileCount, 2);
+    EXPECT_EQ(top->hiddenFileCount, 2); // .hidden and .git
+    EXPECT_EQ(top->hiddenFileBytes, 7u);
+    EXPECT_EQ(top->PlainFileCount(), 2); // plain and linkdir
+    EXPECT_EQ(top->normalBytes, 100u + fs::read_symlink(dir / "top/linkdir").string().size());
+    const auto names = Names(*top);
+    EXPECT_EQ(names.back(), "sub");
+    EXPECT_EQ(names[names.size() - 2], "emptysub");
+
+    const FileEntry* sub = EntryNamed(*top, "sub");
+    EXPECT_EQ(sub->SubdirFileCount(), 2); // ".." and "one"
+    EXPECT_EQ(sub->SubdirFileBytes(), 3u);
+    EXPECT_EQ(sub->SubdirSubdirCount(), 1);
+    EXPECT_EQ(EntryNamed(*top, "emptysub")->SubdirFileCount(), 1);
+    EXPECT_EQ(EntryNamed(*top, "emptysub")->SubdirFileBytes(), 0u);
+    EXPECT_EQ(top->subdirFileBytes, 3u);
+    const FileEntry* git = EntryNamed(*top, ".git");
+    EXPECT_TRUE(git->HasDirectoryBit());
+    EXPECT_FALSE(git->IsDirectory());
+    EXPECT_EQ(git->SubdirFileCount(), 0);
+    EXPECT_FALSE(EntryNamed(*top, "linkdir")->HasDirectoryBit());
+}
+
+TEST(DirectoryNode, SummaryCountsHiddenAndSystemFiles)
+{
+    test::TempDir dir;
+    dir.MakeFile("d/.h1", 1);
+    dir.MakeFile("d/.h2", 1);
+    ASSERT_EQ(::mkfifo((dir / "d/pipe").c_str(), 0600), 0);
+    FileEntry entry;
+    ASSERT_TRUE(entry.ReadSummary(dir / "d"));
+    EXPECT_EQ(entry.summaryFileCount, 4);
+    EXPECT_EQ(entry.summaryHiddenCount, 2);
+    EXPECT_EQ(entry.summarySystemCount, 1);
+    EXPECT_FALSE(entry.ReadSummary(dir / "missing"));
+    EXPECT_EQ(entry.summaryFileCount, 0);
+}
+
+TEST(DirectoryNode, ManySubdirectoriesAreSummarisedCompletely)
+{
+    test::TempDir dir;
+    for (int i = 0; i < 100; ++i)
+        for (int f = 0; f <= i % 5; ++f)
+            dir.MakeFile("d" + std::to_string(i) + "/f" + std::to_string(f), 2);
+    DriveTree tree;
+    tree.ResetToRoot(dir.Path());
+    ASSERT_EQ(tree.Root()->subdirCount, 100);
+    uint64_t bytes = 0;
+    for (const auto& e : tree.Root()->entries) {
+        const int i = std::stoi(e->Name().substr(1));
+        EXPECT_EQ(e->SubdirFileCount(), 1 + i % 5 + 1) << e->Name();
+        bytes += e->SubdirFileBytes();
+    }
+    EXPECT_EQ(tree.Root()->subdirFileBytes, bytes);
+}
+
+TEST(DirectoryNode, MissingOrUnreadableDirectoryGivesAnEmptyNode)
+{
+    DirectoryNode node;
+    node.Read("/nonexistent/virlo", 0, DotEntries::Include);
+    EXPECT_TRUE(node.entries.empty());
+    EXPECT_EQ(node.entryCount, 0);
+
+    test::TempDir dir;
+    dir.MakeFile("locked/secret", 1);
+    ::chmod((dir / "locked").c_str(), 0);
+    ::chmod(dir.Path().c_str(), 0755);
+    const int result = test::RunUnprivileged([&] {
+        DirectoryNode locked;
+        locked.Read(dir / "locked", 0, DotEntries::Include);
+        FileEntry e;
+        const bool summarised = e.ReadSummary(dir / "locked");
+        return (locked.entries.empty() && locked.entryCount == 0 && !summarised) ? 0 : 1;
+    });
+    EXPECT_EQ(result, 0);
+}
+
+TEST(DirectoryNode, NamesThatAreNotUtf8AreKeptAsBytes)
+{
+    test::TempDir dir;
+    const std::string name = "caf\xe9-\xff.txt";
+    dir.MakeFile(name, 4);
+    DriveTree tree;
+    tree.ResetToRoot(dir.Path());
+    ASSERT_EQ(tree.Root()->entries.size(), 1u);
+    const FileEntry& e = *tree.Root()->entries[0];
+    EXPECT_EQ(e.Name(), name);
+    EXPECT_EQ(tree.PathOf(&e), dir.Path() + "/" + name);
+    EXPECT_EQ(e.Size(), 4u);
+}
+
+TEST(DirectoryNode, SortOrdersFromTheSource)
+{
+    test::TempDir dir;
+    dir.MakeFile("a.COM", 30);
+    dir.MakeFile("b.COM", 10);
+    dir.MakeFile("x.BAT", 20);
+    dir.MakeFile("AB", 5 * 1024ull * 1024 * 1024); // sparse 5 GB: sorts last by size
+    test::SetModificationTime(dir / "b.COM", 1000000000);
+    test::SetModificationTime(dir / "x.BAT", 1100000000);
+    test::SetModificationTime(dir / "a.COM", 1200000000);
+    test::SetModificationTime(dir / "AB", 1300000000);
+    int order = kSortByExtension;
+    DriveTree tree;
+    tree.SetSortOrderSource([&] { return order; });
+    tree.ResetToRoot(dir.Path());
+    EXPECT_EQ(Names(*tree.Root()), (std::vector<std::string> {"AB", "x.BAT", "a.COM", "b.COM"}));
+    order = kSortByDate;
+    tree.RereadAll();
+    EXPECT_EQ(Names(*tree.Root()), (std::vector<std::string> {"b.COM", "x.BAT", "a.COM", "AB"}));
+    order = kSortBySize;
+    tree.RereadAll();
+    EXPECT_EQ(Names(*tree.Root()), (std::vector<std::string> {"b.COM", "x.BAT", "a.COM", "AB"}));
+    EXPECT_EQ(tree.Root()->normalBytes, 60 + 5 * 1024ull * 1024 * 1024);
+    order = kSortByName;
+    tree.RereadAll();
+    EXPECT_EQ(Names(*tree.Root()), (std::vector<std::string> {"a.COM", "AB", "b.COM", "x.BAT"}));
+}
+
+class DriveTreeChain : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir.MakeFile("A/B/C/deep.txt", 1);
+        dir.MakeFile("A/B/file.txt", 1);
+        dir.MakeDir("A/v1.2");
+        dir.MakeDir("Z");
+        tree.ResetToRoot(dir.Path());
+    }
+    FileEntry* Open(size_t node, const std::string& name)
+    {
+        FileEntry* e = EntryNamed(*tree.Node(node), name);
+        EXPECT_NE(tree.OpenEntry(e), nullptr) << name;
+        return e;
+    }
+    test::TempDir dir;
+    DriveTree tree;
+};
+
+TEST_F(DriveTreeChain, OpenEntryBuildsAndCutsTheChain)
+{
+    FileEntry* a = Open(0, "A");
+    FileEntry* b = Open(1, "B");
+    EXPECT_TRUE(b->selected);
+    FileEntry* c = Open(2, "C");
+    EXPECT_EQ(tree.NodeCount(), 4u);
+    EXPECT_EQ(tree.Last()->path, dir.Path() + "/A/B/C");
+    // Only the directory opened last keeps its mark.
+    EXPECT_FALSE(a->selected);
+    EXPECT_FALSE(b->selected);
+    EXPECT_TRUE(c->selected);
+    // Opening an entry of node 0 leaves the root and the new node; the other mark is cleared.
+    FileEntry* z = Open(0, "Z");
+    EXPECT_EQ(tree.NodeCount(), 2u);
+    EXPECT_TRUE(z->selected);
+    EXPECT_FALSE(a->selected);
+    EXPECT_EQ(tree.OpenEntry(nullptr), nullptr);
+    EXPECT_FALSE(z->selected);
+    EXPECT_EQ(tree.NodeCount(), 2u);
+}
+
+TEST_F(DriveTreeChain, FindParentEntry)
+{
+    Open(0, "A");
+    EXPECT_EQ(tree.FindParentEntry(tree.Last()->path), nullptr); // the parent is the root
+    Open(1, "B");
+    FileEntry* parent = tree.FindParentEntry(tree.Last()->path);
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->Name(), "A");
+    EXPECT_EQ(tree.HolderOf(parent), tree.Root());
+    Open(2, "C");
+    EXPECT_EQ(tree.FindParentEntry(tree.Last()->path)->Name(), "B");
+}
+
+TEST_F(DriveTreeChain, OpenPathAndTruncate)
+{
+    tree.OpenPath(dir.Path() + "/A/B/C/deep.txt");
+    ASSERT_EQ(tree.NodeCount(), 4u);
+    EXPECT_EQ(tree.Node(1)->path, dir.Path() + "/A/");
+    EXPECT_EQ(tree.Last()->path, dir.Path() + "/A/B/C/");
+    EXPECT_EQ(Names(*tree.Last()), (std::vector<std::string> {".", "..", "deep.txt"}));
+    tree.TruncateTo(9);
+    EXPECT_EQ(tree.NodeCount(), 4u);
+    tree.TruncateTo(1);
+    EXPECT_EQ(tree.NodeCount(), 1u);
+    tree.OpenPath("nothing");
+    EXPECT_EQ(tree.NodeCount(), 0u);
+    EXPECT_EQ(tree.PathOf(nullptr), "");
+    tree.OpenPath("/elsewhere/file");
+    EXPECT_EQ(tree.NodeCount(), 0u);
+}
+
+TEST_F(DriveTreeChain, SelectionMarksAndRemoval)
+{
+    Open(0, "A");
+    Open(1, "B");
+    const std::string file = dir.Path() + "/A/B/file.txt";
+    EXPECT_TRUE(tree.SetSelectedByPath(file, true));
+    EXPECT_FALSE(tree.SetSelectedByPath(dir.Path() + "/A/B/FILE.TXT", true)); // exact identity
+    EXPECT_TRUE(EntryNamed(*tree.Last(), "file.txt")->selected);
+    tree.SelectAllFiles(false);
+    EXPECT_FALSE(EntryNamed(*tree.Last(), "file.txt")->selected);
+    tree.SelectAllFiles(true);
+    EXPECT_FALSE(EntryNamed(*tree.Last(), ".")->selected); // dot entries carry the directory bit
+    EXPECT_FALSE(EntryNamed(*tree.Last(), "C")->selected);
+
+    const int before = tree.Last()->entryCount;
+    EXPECT_TRUE(tree.RemoveEntryByName(file));
+    EXPECT_EQ(tree.Last()->entryCount, before - 1);
+    EXPECT_EQ(tree.Last()->normalBytes, 0u);
+    EXPECT_FALSE(tree.RemoveEntryByName(file));
+}
+
+TEST_F(DriveTreeChain, RefreshSummaryAndRereadAll)
+{
+    FileEntry* a = Open(0, "A");
+    EXPECT_EQ(a->SubdirFileCount(), 1);
+    dir.MakeFile("A/new.txt", 9);
+    EXPECT_TRUE(tree.RefreshSummary(a));
+    EXPECT_EQ(a->SubdirFileCount(), 2);
+    EXPECT_EQ(tree.Root()->subdirFileBytes, 9u);
+    EXPECT_FALSE(tree.RefreshSummary(nullptr));
+    tree.RereadAll();
+    EXPECT_EQ(tree.NodeCount(), 2u);
+    EXPECT_FALSE(EntryNamed(*tree.Root(), "A")->selected); // marks are lost with the old records
+}
+
+TEST(MountPoint, IsAnAncestorOnTheSameDevice)
+{
+    test::TempDir dir;
+    const std::string mount = MountPointOf(dir.Path());
+    EXPECT_TRUE(dir.Path().starts_with(mount));
+    EXPECT_EQ(MountPointOf("/"), "/");
+}
+
+TEST(DetailLine, SizesDatesAndFlags)
+{
+    test::TempDir dir;
+    dir.MakeFile("small", 1023);
+    dir.MakeFile(".kilo", 1024);
+    ::chmod((dir / ".kilo").c_str(), 0444);
+    const time_t noon = 1000000000; // 2001-09-09
+    test::SetModificationTime(dir / "small", noon);
+    test::SetModificationTime(dir / ".kilo", noon);
+    std::tm local {};
+    ::localtime_r(&noon, &local);
+    const std::string date = std::to_string(local.tm_mon + 1) + "-" + std::to_string(local.tm_mday) + "-" +
+                             std::to_string(local.tm_year + 1900);
+    DriveTree tree;
+    tree.ResetToRoot(dir.Path());
+    EXPECT_EQ(DetailLine(*EntryNamed(*tree.Root(), "small")), "1023 Bytes (0 K)  " + date + "  R/W,");
+    EXPECT_EQ(DetailLine(*EntryNamed(*tree.Root(), ".kilo")), "1024 Bytes (1 K)  " + date + "  Hid,R/O,");
+    EXPECT_EQ(ListDetailLine(*EntryNamed(*tree.Root(), "small")), "   1023 Bytes (0 K)  " + date + "  R/W,");
+}
