@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FluidSynthSequencer.h"
+
+#include <fluidsynth.h>
+
+namespace virlo {
+namespace {
+
+void SilenceFluidSynth()
+{
+    for (int level = FLUID_PANIC; level < LAST_LOG_LEVEL; ++level)
+        fluid_set_log_function(level, nullptr, nullptr);
+}
+
+} // namespace
+
+FluidSynthSequencer::FluidSynthSequencer() : FluidSynthSequencer(Options {}) {}
+
+FluidSynthSequencer::FluidSynthSequencer(Options options)
+    : options_(std::move(options)),
+      settings_(nullptr, delete_fluid_settings),
+      synth_(nullptr, delete_fluid_synth),
+      player_(nullptr, delete_fluid_player),
+      output_(nullptr, delete_fluid_audio_driver)
+{
+    poll_.setInterval(50);
+    connect(&poll_, &QTimer::timeout, this, &FluidSynthSequencer::PollPlayer);
+}
+
+FluidSynthSequencer::~FluidSynthSequencer()
+{
+    Close();
+}
+
+bool FluidSynthSequencer::LoadSynth()
+{
+    if (synth_)
+        return true;
+    SilenceFluidSynth();
+    Owned<fluid_settings_t> settings(new_fluid_settings(), delete_fluid_settings);
+    if (!settings)
+        return false;
+    // The player follows the samples actually rendered, so a song keeps its tempo on any output.
+    fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
+    for (const auto& [name, value] : options_.settings)
+        fluid_settings_setstr(settings.get(), name.c_str(), value.c_str());
+    Owned<fluid_synth_t> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
+    if (!synth || fluid_synth_sfload(synth.get(), options_.soundFont.c_str(), 1) == FLUID_FAILED)
+        return false;
+    settings_ = std::move(settings);
+    synth_ = std::move(synth);
+    return true;
+}
+
+bool FluidSynthSequencer::Open(const std::string& path)
+{
+    Close();
+    if (!fluid_is_midifile(path.c_str()) || !LoadSynth())
+        return false;
+    Owned<fluid_player_t> player(new_fluid_player(synth_.get()), delete_fluid_player);
+    if (!player || fluid_player_add(player.get(), path.c_str()) != FLUID_OK)
+        return false;
+    player_ = std::move(player);
+    return true;
+}
+
+bool FluidSynthSequencer::Play(std::function<void()> ended)
+{
+    if (!player_)
+        return false;
+    if (!output_)
+        output_.reset(new_fluid_audio_driver(settings_.get(), synth_.get()));
+    if (!output_ || fluid_player_play(player_.get()) != FLUID_OK)
+        return false;
+    ended_ = std::move(ended);
+    poll_.start();
+    return true;
+}
+
+std::optional<bool> FluidSynthSequencer::IsPlaying() const
+{
+    if (!player_)
+        return std::nullopt;
+    return fluid_player_get_status(player_.get()) == FLUID_PLAYER_PLAYING;
+}
+
+bool FluidSynthSequencer::Stop()
+{
+    if (!player_)
+        return false;
+    poll_.stop();
+    ended_ = nullptr;
+    fluid_player_stop(player_.get());
+    // Notes the song left sounding would ring on in the next song.
+    fluid_synth_all_sounds_off(synth_.get(), -1);
+    output_.reset();
+    return true;
+}
+
+bool FluidSynthSequencer::Close()
+{
+    if (!Stop())
+        return false;
+    player_.reset();
+    fluid_synth_system_reset(synth_.get());
+    return true;
+}
+
+void FluidSynthSequencer::PollPlayer()
+{
+    if (!player_ || fluid_player_get_status(player_.get()) != FLUID_PLAYER_DONE)
+        return;
+    poll_.stop();
+    // The handler may close this song; keep the callable alive while it runs.
+    const std::function<void()> ended = std::exchange(ended_, nullptr);
+    if (ended)
+        ended();
+}
+
+} // namespace virlo
