@@ -32,4 +32,21 @@ std::time_t LocalMidnight(int year, int month, int day)
     return result == static_cast<std::time_t>(-1) ? 0 : result;
 }
 
+LocalDate LocalDateOf(std::time_t t)
+{
+    std::tm fields {};
+    if (!::localtime_r(&t, &fields))
+        return {};
+    return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday};
+}
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
 } // namespace virlo

@@ -9,15 +9,15 @@ namespace virlo {
 
 bool PassesFilter(const FileEntry& entry, const FileFilter& filter)
 {
-    if (entry.Name().starts_with('.'))
+    if (IsDotOrDotDot(entry.Name()))
         return false;
-    // A size limit below zero (only from a hand-made record) lets every size through.
-    const uint64_t limit = filter.size < 0 ? 0 : static_cast<uint64_t>(filter.size);
+    // No file reaches 2^63 bytes, so the signed comparison of the record holds for every size.
+    const auto size = static_cast<int64_t>(entry.Size());
     switch (filter.mode) {
     case FileFilter::kLaterThan: return entry.LastWriteTime() >= filter.date;
     case FileFilter::kEarlierThan: return entry.LastWriteTime() <= filter.date;
-    case FileFilter::kLargerThan: return entry.Size() >= limit;
-    case FileFilter::kSmallerThan: return filter.size >= 0 && entry.Size() <= limit;
+    case FileFilter::kLargerThan: return size >= filter.size;
+    case FileFilter::kSmallerThan: return size <= filter.size;
     case FileFilter::kExtension: return Extension(entry.Name()) == filter.extension;
     default: return true;
     }
@@ -25,7 +25,9 @@ bool PassesFilter(const FileEntry& entry, const FileFilter& filter)
 
 bool IsVisibleFile(const FileEntry& entry, const Settings& settings, const FileFilter& filter)
 {
-    if (entry.IsDirectory())
+    // The directory bit, not IsDirectory: a directory of any name is never a file drawer, so a
+    // dot-directory cannot reach the file operations as if it were a file.
+    if (entry.HasDirectoryBit())
         return false;
     if (entry.IsHidden() && settings.hidden != 1)
         return false;

@@ -20,11 +20,13 @@ struct FileFilter {
     std::string extension = "TXT";
 };
 
-// Names beginning with "." never pass. Modes 1-4 compare inclusively (date, then size); mode 5
-// wants the extension exactly, case and all. Mode 0 and unknown modes pass everything else.
+// "." and ".." never pass; dot-files are ordinary (hidden) files and are filtered like any other.
+// Modes 1-4 compare inclusively with signed values (last-write time against `date`, the true size
+// against `size`); mode 5 wants the extension exactly, case and all. Mode 0 and unknown modes pass.
 bool PassesFilter(const FileEntry& entry, const FileFilter& filter);
 
-// Whether the entry becomes a drawer: not a directory, hidden only with HIDDEN, system only with
+// Whether the entry becomes a drawer: no directory bit (so neither "." and ".." nor a directory
+// whose name begins with "."), hidden only with HIDDEN, system only with
 // SYSTEM, and it passes the filter.
 bool IsVisibleFile(const FileEntry& entry, const Settings& settings, const FileFilter& filter);
 

@@ -8,6 +8,11 @@
 
 namespace virlo {
 
+std::string SelectionSet::PathOf(const FileEntry& entry) const
+{
+    return tree_ ? tree_->PathOf(&entry) : entry.Name();
+}
+
 void SelectionSet::Clear()
 {
     paths.clear();
@@ -27,7 +32,7 @@ std::string SelectionSet::Add(const FileEntry& entry)
 {
     if (directorySelected || driveSelected)
         Clear();
-    const std::string p = tree_ ? tree_->PathOf(&entry) : entry.Name();
+    const std::string p = PathOf(entry);
     if (entry.IsDirectory()) {
         Clear();
         directorySelected = true;
@@ -61,31 +66,26 @@ void SelectionSet::AddAllFiles(bool allowSystem, bool allowHidden)
     }
 }
 
-void SelectionSet::AddRange(const FileEntry& clicked)
+void SelectionSet::AddRange(const FileEntry& clicked, const std::vector<FileEntry*>& shown)
 {
-    if (!tree_ || !tree_->Last())
+    const auto clickedAt = std::find(shown.begin(), shown.end(), &clicked);
+    if (clickedAt == shown.end())
         return;
-    const auto& entries = tree_->Last()->entries;
-    auto clickedAt = std::find_if(entries.begin(), entries.end(),
-                                  [&](const auto& e) { return e.get() == &clicked; });
-    if (clickedAt == entries.end())
+    const auto isMarked = [](const FileEntry* e) { return e->selected; };
+    const auto lowerAfter = std::find_if(std::make_reverse_iterator(clickedAt), shown.rend(), isMarked);
+    const auto upper = std::find_if(clickedAt + 1, shown.end(), isMarked);
+    const bool hasLower = lowerAfter != shown.rend();
+    if (!hasLower && upper == shown.end())
         return;
-    // The anchors: the nearest selected entries before and after the clicked one.
-    auto lower = entries.end();
-    for (auto it = entries.begin(); it != clickedAt; ++it)
-        if ((*it)->selected)
-            lower = it;
-    auto upper = std::find_if(clickedAt + 1, entries.end(), [](const auto& e) { return e->selected; });
-
-    if (lower == entries.end() && upper == entries.end())
-        return;
-    const auto first = lower != entries.end() ? lower + 1 : clickedAt + 1;
-    const auto last = upper != entries.end() ? upper : clickedAt;
+    // Without an upper anchor the range ends at the clicked entry; without a lower one it starts
+    // there.
+    const auto first = hasLower ? lowerAfter.base() : clickedAt + 1;
+    const auto last = upper != shown.end() ? upper : clickedAt;
     for (auto it = first; it != last; ++it) {
         if (it == clickedAt)
             continue;
         (*it)->selected = true;
-        paths.push_back(tree_->PathOf(it->get()));
+        paths.push_back(PathOf(**it));
     }
 }
 
@@ -100,7 +100,7 @@ bool SelectionSet::RemoveText(const std::string& text)
 
 bool SelectionSet::RemoveEntry(const FileEntry& entry)
 {
-    return tree_ && RemoveText(tree_->PathOf(&entry));
+    return RemoveText(PathOf(entry));
 }
 
 bool SelectionSet::RemoveAt(size_t i)

@@ -26,15 +26,24 @@ public:
     // A directory entry becomes the selection; a file's path is inserted before the first path it
     // precedes (order without regard to case), duplicates allowed. Returns the stored string.
     std::string Add(const FileEntry& entry);
-    // `path` becomes the selection: the root when it is the tree's root path, else a directory.
+    // `path` becomes the selection: the root when it is the tree's root path (a trailing "/"
+    // aside), else a directory.
     void SelectPath(const std::string& path);
     // Appends every file of the opened directory (no directory bit), system ones only with
     // `allowSystem`, hidden ones only with `allowHidden`.
     void AddAllFiles(bool allowSystem, bool allowHidden);
-    // The shift-click extension between the nearest selected entries around `clicked`.
-    void AddRange(const FileEntry& clicked);
+    // The shift-click extension. `shown` is what the user sees, in the order shown (the drawers of
+    // the opened directory, or the dialog's list). The anchors are the nearest entries of `shown`
+    // with their `selected` mark set before and after `clicked`; every entry strictly between
+    // them (between an anchor and `clicked` when only one exists), other than `clicked`, gets its
+    // mark and its path appended. Nothing happens without an anchor or when `clicked` is not shown.
+    // Entries that are not shown (hidden, system, "." and "..", subdirectories) are never added.
+    void AddRange(const FileEntry& clicked, const std::vector<FileEntry*>& shown);
+    // Removes the first path equal to `text` (exactly: names differing in case are two files).
     bool RemoveText(const std::string& text);
+    // Removes the first path equal to the entry's full path (exactly).
     bool RemoveEntry(const FileEntry& entry);
+    // Removes path i; false when there is none.
     bool RemoveAt(size_t i);
     // Element i, or "" when there is none.
     std::string At(size_t i) const;
@@ -46,6 +55,9 @@ public:
     DriveTree* Tree() const { return tree_; }
 
 private:
+    // The entry's full path in the bound tree (its bare name while no tree is bound).
+    std::string PathOf(const FileEntry& entry) const;
+
     DriveTree* tree_ = nullptr;
 };
 
