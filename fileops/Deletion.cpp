@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Deletion.h"
+
+#include "DeletionPrompt.h"
+#include "DirectoryEntries.h"
+#include "DriveTree.h"
+#include "FileOpsTexts.h"
+#include "FileTransfer.h"
+#include "FindData.h"
+#include "KeyState.h"
+#include "OperationProgress.h"
+#include "PathFunctions.h"
+#include "Prompter.h"
+#include "SelectionSet.h"
+#include "Settings.h"
+
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace virlo {
+
+namespace {
+
+bool IsDirectoryPath(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Keeps the working directory out of the tree being removed.
+void LeaveForRoot()
+{
+    if (::chdir("/") != 0)
+        return;
+}
+
+bool Confirmed(Prompter& prompter, const char* question)
+{
+    return prompter.Message(question, texts::kCaptionConfirmation, Prompter::Buttons::YesNo,
+                            Prompter::Icon::Question)
+           == Prompter::Answer::Yes;
+}
+
+} // namespace
+
+Deletion::Deletion(Prompter& prompter, DeletionPrompt& deletionPrompt, const KeyState& keys,
+                   OperationProgress& progress)
+    : prompter_(prompter), deletionPrompt_(deletionPrompt), keys_(keys), progress_(progress)
+{
+}
+
+bool Deletion::CanDelete(const SelectionSet& selection)
+{
+    return selection.FileCount() > 0 || (selection.directorySelected && !selection.driveSelected);
+}
+
+DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree, FileEntry* currentDirectory,
+                                        const Settings& settings)
+{
+    DeleteOutcome outcome;
+    if (!CanDelete(selection))
+        return outcome;
+    stopped_ = false;
+    if (selection.directorySelected) {
+        if (settings.dirDel != 0 && !Confirmed(prompter_, texts::kConfirmDirectoryDelete))
+            return outcome;
+        outcome.ran = outcome.directory = true;
+        {
+            ProgressScope scope(progress_, OperationProgress::Kind::Delete);
+            outcome.succeeded = DeleteSelectedDirectory(selection);
+        }
+        outcome.stopped = stopped_;
+        tree.ResetToRoot(tree.RootPath());
+        if (outcome.succeeded)
+            selection.Clear();
+        return outcome;
+    }
+    if (settings.fileDel != 0 && !Confirmed(prompter_, texts::kConfirmFilesDelete))
+        return outcome;
+    outcome.ran = true;
+    {
+        ProgressScope scope(progress_, OperationProgress::Kind::Delete);
+        outcome.succeeded = DeleteSelectedFiles(selection, tree);
+    }
+    outcome.stopped = stopped_;
+    if (!outcome.succeeded) {
+        outcome.filesNotice = !stopped_;
+        tree.SelectAllFiles(false);
+    }
+    selection.Clear();
+    tree.RefreshSummary(currentDirectory);
+    return outcome;
+}
+
+bool Deletion::DeleteSelectedFiles(SelectionSet& selection, DriveTree& tree)
+{
+    bool failed = false;
+    std::vector<std::string> deleted;
+    std::set<std::string> gone; // a path listed twice is deleted once
+    for (auto it = selection.paths.rbegin(); it != selection.paths.rend() && !stopped_; ++it) {
+        if (StopWanted())
+            break;
+        if (gone.contains(*it))
+            continue;
+        progress_.StartFile(*it);
+        // A dot-directory can be chosen among the files; it goes with its tree.
+        const bool ok = IsDirectoryPath(*it) ? DeleteTree(*it, true) : RemoveFile(*it) == 0;
+        progress_.FinishFile();
+        if (ok) {
+            deleted.push_back(*it);
+            gone.insert(*it);
+        } else {
+            failed = true;
+        }
+    }
+    for (const std::string& path : deleted) {
+        tree.RemoveEntryByName(path);
+        while (selection.RemoveText(path)) {
+        }
+    }
+    return !failed && !stopped_;
+}
+
+bool Deletion::DeleteSelectedDirectory(const SelectionSet& selection)
+{
+    if (!selection.directorySelected || selection.driveSelected)
+        return false;
+    return DeleteTree(selection.selectedDirectory, true);
+}
+
+bool Deletion::DeleteTree(const std::string& path, bool arm)
+{
+    if (arm)
+        askHiddenSystem_ = true;
+    const auto entries = ReadDirectoryEntries(path);
+    if (!entries)
+        return false;
+    const std::string from = EnsureTrailingSeparator(path);
+    for (const DirectoryEntry& entry : *entries) {
+        if (StopWanted())
+            return false;
+        const std::string full = from + entry.name;
+        if (entry.IsDirectory()) {
+            if (!DeleteTree(full, false))
+                return false;
+            continue;
+        }
+        const uint32_t attributes = AttributesOf(entry.type, entry.name, 0);
+        if (askHiddenSystem_ && (attributes & (Attribute::Hidden | Attribute::System))
+            && !ConfirmSystemHiddenDelete(full, attributes))
+            continue; // kept, so this directory will stay too
+        progress_.StartFile(full);
+        RemoveFile(full); // one that stays makes the directory's removal fail below
+        progress_.FinishFile();
+    }
+    LeaveForRoot();
+    return ::rmdir(path.c_str()) == 0;
+}
+
+bool Deletion::ConfirmSystemHiddenDelete(const std::string& path, uint32_t attributes)
+{
+    const bool system = attributes & Attribute::System;
+    const bool hidden = attributes & Attribute::Hidden;
+    std::string message = texts::kAboutToDelete;
+    if (system)
+        message += texts::kSystemWord;
+    if (system && hidden)
+        message += texts::kAndWord;
+    if (hidden)
+        message += texts::kHiddenWord;
+    message += texts::kConfirmThisFile;
+    message += path;
+    switch (deletionPrompt_.ConfirmDeletion(message)) {
+    case DeletionAnswer::Cancel:
+        return false;
+    case DeletionAnswer::ProceedWithoutFurtherConfirmations:
+        askHiddenSystem_ = false;
+        return true;
+    case DeletionAnswer::Proceed:
+        return true;
+    }
+    return false;
+}
+
+void Deletion::ShowFilesNotice()
+{
+    prompter_.Message(texts::kFilesNotDeleted, texts::kCaptionUnableToDelete, Prompter::Buttons::Ok,
+                      Prompter::Icon::Stop);
+}
+
+void Deletion::ShowOutcomeMessage(const DeleteOutcome& outcome)
+{
+    if (outcome.stopped)
+        prompter_.Message(texts::kDeleteStopped, texts::kCaptionMessage, Prompter::Buttons::Ok,
+                          Prompter::Icon::Information);
+    else if (outcome.directory && !outcome.succeeded)
+        prompter_.Message(texts::kDirectoryNotDeleted, texts::kCaptionMessage, Prompter::Buttons::Ok,
+                          Prompter::Icon::Exclamation);
+}
+
+bool Deletion::StopWanted()
+{
+    if (progress_.TakeCancel() || keys_.IsDown(KeyState::Key::Escape))
+        stopped_ = true;
+    return stopped_;
+}
+
+} // namespace virlo

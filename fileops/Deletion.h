@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace virlo {
+
+class DeletionPrompt;
+class DriveTree;
+class FileEntry;
+class KeyState;
+class OperationProgress;
+class Prompter;
+class SelectionSet;
+struct Settings;
+
+// What DeleteSelection did, for the view's refresh steps.
+struct DeleteOutcome {
+    bool ran = false;           // false: disabled, or "No" to the question; nothing changed
+    bool directory = false;     // the directory branch ran and the tree was reset to its root
+    bool succeeded = false;     // everything selected is gone: play the deletion sound
+    bool stopped = false;       // the user stopped it with Cancel or Escape
+    bool filesNotice = false;   // some files stayed: post ShowFilesNotice as a queued call
+};
+
+// The Delete command: the selected files, or the selected directory with everything below it.
+// Symbolic links are deleted as links and never followed; files whose owner write bit is clear
+// are refused, as read-only files. The confirmations come from the settings, and each hidden or
+// system file inside a directory being deleted is confirmed on its own until the user chooses
+// "Proceed Without Further Confirmations".
+class Deletion {
+public:
+    Deletion(Prompter& prompter, DeletionPrompt& deletionPrompt, const KeyState& keys,
+             OperationProgress& progress);
+
+    // The command up to the view's refresh: asks by FILEDEL or DIRDEL, deletes, and brings the
+    // selection and the tree up to date (files: their entries leave the last node, the selection
+    // is cleared, `currentDirectory`'s summary is read again; a directory: the tree is reset to
+    // its root, the selection cleared on success). The entries go only after every file is
+    // deleted, so the scene's references stay valid while the progress dialog turns the event
+    // loop. See `DeleteOutcome` for what the view does next.
+    DeleteOutcome DeleteSelection(SelectionSet& selection, DriveTree& tree, FileEntry* currentDirectory,
+                                  const Settings& settings);
+
+    // Deletes the listed files, last first. Each deleted one leaves the selection's paths and the
+    // tree's last node. True when none failed.
+    bool DeleteSelectedFiles(SelectionSet& selection, DriveTree& tree);
+    // DeleteTree of the selected directory with the hidden/system question armed; false (and
+    // nothing touched) when no directory is selected.
+    bool DeleteSelectedDirectory(const SelectionSet& selection);
+    // Deletes everything in `path`, then `path`; true when the directory is gone. Stops at the
+    // first subdirectory that stays. `arm` asks about hidden and system files again.
+    bool DeleteTree(const std::string& path, bool arm);
+    // Asks about one hidden (dot-file) or system (device, FIFO, socket) file; true to delete it.
+    bool ConfirmSystemHiddenDelete(const std::string& path, uint32_t attributes);
+
+    // The notice about files that stayed; the view shows it once it has redrawn.
+    void ShowFilesNotice();
+    // The view calls this after laying the scene out again: the message about a directory that
+    // stayed, or that the user stopped the deletion; nothing otherwise.
+    void ShowOutcomeMessage(const DeleteOutcome& outcome);
+
+    // Whether Delete is enabled: files selected, or a directory that is not the root.
+    static bool CanDelete(const SelectionSet& selection);
+
+private:
+    bool StopWanted();
+
+    Prompter& prompter_;
+    DeletionPrompt& deletionPrompt_;
+    const KeyState& keys_;
+    OperationProgress& progress_;
+    bool askHiddenSystem_ = true;
+    bool stopped_ = false;
+};
+
+} // namespace virlo

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DirectoryEntries.h"
+
+#include "FindData.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+
+namespace virlo {
+
+namespace {
+
+struct DirCloser {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
+
+mode_t TypeOf(const dirent* e, int dirFd)
+{
+    if (e->d_type != DT_UNKNOWN)
+        return DTTOIF(e->d_type);
+    struct stat st {};
+    return ::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 ? (st.st_mode & S_IFMT) : S_IFREG;
+}
+
+} // namespace
+
+std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return std::nullopt;
+    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(fd));
+    if (!dir) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<DirectoryEntry> entries;
+    while (const dirent* e = ::readdir(dir.get())) {
+        if (IsDotOrDotDot(e->d_name))
+            continue;
+        entries.push_back({e->d_name, TypeOf(e, fd)});
+    }
+    return entries;
+}
+
+} // namespace virlo
