@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SoundEffects.h"
+
+#include "MidiPlayer.h"
+#include "Settings.h"
+#include "WavePlayer.h"
+
+namespace virlo {
+
+std::string Settings::* EffectField(SoundEffect effect)
+{
+    switch (effect) {
+    case SoundEffect::ShortMovement: return &Settings::shortSound;
+    case SoundEffect::LongMovement: return &Settings::longSound;
+    case SoundEffect::DirectoryExpansion: return &Settings::expandSound;
+    case SoundEffect::Selection: return &Settings::selectSound;
+    case SoundEffect::Deletion: return &Settings::deleteSound;
+    case SoundEffect::Completion: return &Settings::completeSound;
+    }
+    return &Settings::shortSound;
+}
+
+bool PlayEffect(WavePlayer& player, const Settings& settings, SoundEffect effect)
+{
+    return settings.soundOn == 1 && player.play(settings.*EffectField(effect));
+}
+
+bool ApplySoundSettings(WavePlayer& player, const Settings& settings)
+{
+    if (settings.soundOn == 1) {
+        for (SoundEffect effect : AllSoundEffects) {
+            const std::string& path = settings.*EffectField(effect);
+            if (path.size() < 2)
+                continue;
+            if (player.open_device(path))
+                player.set_volume(settings.volume);
+            return player.IsOpen();
+        }
+    }
+    player.close();
+    return false;
+}
+
+void ApplyMusicSettings(MidiPlayer& player, const Settings& settings)
+{
+    if (settings.music == 1 || settings.music == 2) {
+        if (player.open(settings.songName))
+            player.play(settings.music == 2);
+        return;
+    }
+    player.stop();
+    player.close();
+}
+
+} // namespace virlo

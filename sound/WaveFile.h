@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "WaveFormat.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace virlo {
+
+// A RIFF WAVE file as the effects player reads it: the format record from the "fmt " chunk and,
+// when asked, the samples of the "data" chunk that follows it. Effects can be any file the user
+// picks, so every size in the file is checked against the file's real length: a truncated, empty,
+// non-RIFF file or one whose chunks claim more bytes than it has is refused, never over-read.
+struct WaveFile {
+    enum class Part { Format, FormatAndSamples };
+
+    WaveFormat format; // extraSize always 0
+    std::vector<uint8_t> samples; // empty when only the format was read
+
+    // Nothing when the file cannot be opened or is not a WAVE file with "fmt " (and, for
+    // FormatAndSamples, a "data" chunk after it).
+    static std::optional<WaveFile> Read(const std::string& path, Part part);
+    static std::optional<WaveFile> Read(std::istream& in, Part part);
+};
+
+} // namespace virlo
