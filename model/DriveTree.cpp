@@ -129,6 +129,20 @@ std::string DriveTree::PathOf(const FileEntry* entry) const
     return holder ? EnsureTrailingSeparator(holder->path) + entry->Name() : std::string();
 }
 
+FileEntry* DriveTree::EntryAtPath(const std::string& path) const
+{
+    const std::string directory = DirectoryPart(path);
+    const std::string name = FileNameOfPath(path);
+    for (const auto& node : nodes_) {
+        if (EnsureTrailingSeparator(node->path) != directory)
+            continue;
+        for (const auto& e : node->entries)
+            if (e->Name() == name)
+                return e.get();
+    }
+    return nullptr;
+}
+
 bool DriveTree::RefreshSummary(FileEntry* entry)
 {
     if (!entry || !entry->IsDirectory())

@@ -59,6 +59,10 @@ public:
     // of the counters.
     bool RemoveEntryByName(const std::string& path);
 
+    // The entry whose full path is exactly `path`, in any node; none when there is none. Callers use
+    // it to find an entry again after the tree was read anew.
+    FileEntry* EntryAtPath(const std::string& path) const;
+
     // The node whose entries hold `entry`, or none.
     DirectoryNode* HolderOf(const FileEntry* entry) const;
 
