@@ -42,6 +42,8 @@ bool FluidSynthSequencer::LoadSynth()
         return false;
     // The player follows the samples actually rendered, so a song keeps its tempo on any output.
     fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
+    // FluidSynth's default gain leaves General MIDI songs very quiet; 0.5 still never clips ours.
+    fluid_settings_setnum(settings.get(), "synth.gain", 0.5);
     for (const auto& [name, value] : options_.settings)
         fluid_settings_setstr(settings.get(), name.c_str(), value.c_str());
     Owned<fluid_synth_t> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
