@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileFilter.h"
 
+#include "DirectoryNode.h"
 #include "FileEntry.h"
 #include "PathFunctions.h"
 #include "Settings.h"
@@ -34,6 +35,15 @@ bool IsVisibleFile(const FileEntry& entry, const Settings& settings, const FileF
     if (entry.IsSystem() && settings.system != 1)
         return false;
     return PassesFilter(entry, filter);
+}
+
+std::vector<FileEntry*> VisibleFiles(const DirectoryNode& node, const Settings& settings, const FileFilter& filter)
+{
+    std::vector<FileEntry*> files;
+    for (const auto& e : node.entries)
+        if (IsVisibleFile(*e, settings, filter))
+            files.push_back(e.get());
+    return files;
 }
 
 } // namespace virlo

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace virlo {
 
+class DirectoryNode;
 class FileEntry;
 struct Settings;
 
@@ -29,5 +31,9 @@ bool PassesFilter(const FileEntry& entry, const FileFilter& filter);
 // whose name begins with "."), hidden only with HIDDEN, system only with
 // SYSTEM, and it passes the filter.
 bool IsVisibleFile(const FileEntry& entry, const Settings& settings, const FileFilter& filter);
+
+// The node's entries for which IsVisibleFile holds, in the node's order: the files the drawers
+// show, and what a shift-click on a drawer ranges over (SelectionSet::AddRange).
+std::vector<FileEntry*> VisibleFiles(const DirectoryNode& node, const Settings& settings, const FileFilter& filter);
 
 } // namespace virlo

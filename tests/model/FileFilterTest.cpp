@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalendarTime.h"
+#include "DriveTree.h"
 #include "FileEntry.h"
 #include "FileFilter.h"
 #include "Settings.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace virlo;
 
@@ -118,4 +121,28 @@ TEST(IsVisibleFile, HiddenSystemAndDirectoriesWhateverTheFilter)
     settings.hidden = 0;
     for (int mode : {0, 1, 2, 3, 4, 5})
         EXPECT_FALSE(IsVisibleFile(hidden, settings, Filter(mode, 0, 0, ""))) << mode;
+}
+
+TEST(VisibleFiles, TheDrawersOfAnOpenedDirectoryInItsOrder)
+{
+    test::TempDir dir;
+    for (const char* name : {"d/B.TXT", "d/a.TXT", "d/c.txt", "d/.cfg", "d/.git/HEAD", "d/sub/x"})
+        dir.MakeFile(name, 1);
+    ASSERT_EQ(::mkfifo((dir / "d/fifo").c_str(), 0600), 0);
+    DriveTree tree;
+    tree.ResetToRoot(dir.Path());
+    const DirectoryNode* node = tree.OpenEntry(tree.Root()->entries[0].get());
+    ASSERT_NE(node, nullptr);
+    Settings settings;
+    settings.hidden = 1;
+    auto names = [](const std::vector<FileEntry*>& entries) {
+        std::vector<std::string> n;
+        for (const FileEntry* e : entries)
+            n.push_back(e->Name());
+        return n;
+    };
+    EXPECT_EQ(names(VisibleFiles(*node, settings, Filter(FileFilter::kNone))),
+              (std::vector<std::string> {".cfg", "a.TXT", "B.TXT", "c.txt"}));
+    EXPECT_EQ(names(VisibleFiles(*node, settings, Filter(FileFilter::kExtension))),
+              (std::vector<std::string> {"a.TXT", "B.TXT"}));
 }
