@@ -11,7 +11,7 @@ namespace virlo {
 class SteadyTickClock : public TickClock {
 public:
     SteadyTickClock() { timer_.start(); }
-    uint32_t Now() const override { return static_cast<uint32_t>(QElapsedTimer::msecsSinceReference()); }
+    uint32_t Now() const override { return static_cast<uint32_t>(timer_.msecsSinceReference()); }
 
 private:
     QElapsedTimer timer_;

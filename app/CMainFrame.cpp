@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CMainFrame.h"
+
+#include "AboutDialog.h"
+#include "AboutInfo.h"
+#include "CommandTable.h"
+#include "DisclaimerDialog.h"
+#include "HelpWindow.h"
+#include "KeyIndicators.h"
+#include "SecondWindowLauncher.h"
+#include "ToolbarIcons.h"
+#include "WindowPlacement.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace virlo {
+
+namespace {
+
+// The frame's own commands; every other one goes to the view.
+const std::map<int, int> kHelpContexts = {
+    {Cmd::HelpContents, 10}, {Cmd::BasicInformation, 30}, {Cmd::HelpMovement, 50}, {Cmd::HelpFileOperations, 65}};
+
+bool IsFrameCommand(int id)
+{
+    switch (id) {
+    case Cmd::Exit:
+    case Cmd::ToggleToolBar:
+    case Cmd::ToggleStatusBar:
+    case Cmd::SecondWindow:
+    case Cmd::About:
+    case Cmd::Disclaimer: return true;
+    default: return kHelpContexts.count(id) != 0;
+    }
+}
+
+QString StatusPart(const char* statusText, bool toolTip)
+{
+    const QString text = QString::fromUtf8(statusText);
+    const qsizetype cut = text.indexOf(QLatin1Char('\n'));
+    if (cut < 0)
+        return toolTip ? QString() : text;
+    return toolTip ? text.mid(cut + 1) : text.left(cut);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(Profile& profile, Prompter& prompter, ProcessStarter& starter, bool anotherInstance,
+                       const std::string& helpFilePath)
+    : profile_(profile), prompter_(prompter), starter_(starter), helpFilePath_(helpFilePath)
+{
+    setWindowTitle(QString::fromUtf8(kWindowTitle));
+    setWindowIcon(ProgramIcon());
+    const QSize desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
+    const QRect place = InitialWindowRect(profile_, desktop, anotherInstance);
+    move(place.topLeft());
+    resize(place.size());
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+
+    // Like an idle-time command update: toolbar buttons follow the state without a menu being opened.
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, &CMainFrame::UpdateCommandStates);
+    idle->start(250);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::CreateActions()
+{
+    for (const CommandInfo& info : CommandInfos()) {
+        auto* action = new QAction(QString::fromUtf8(info.menuText), this);
+        action->setStatusTip(StatusPart(info.statusText, false));
+        const QString tip = StatusPart(info.statusText, true);
+        action->setToolTip(tip.isEmpty() ? action->text().remove(QLatin1Char('&')) : tip);
+        if (*info.key)
+            action->setShortcut(QKeySequence(QString::fromUtf8(info.key)));
+        const int id = info.id;
+        connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
+        addAction(action); // keeps the shortcut alive while the menu bar or toolbar is hidden
+        actions_[id] = action;
+    }
+    actions_[Cmd::ToggleToolBar]->setCheckable(true);
+    actions_[Cmd::ToggleStatusBar]->setCheckable(true);
+    actions_[Cmd::VertScrollAsDepth]->setCheckable(true);
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (const MenuInfo& menuInfo : MenuBar()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuInfo.title));
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
+        for (int id : menuInfo.items) {
+            if (id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(actions_.at(id));
+        }
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    toolBar_ = addToolBar(QStringLiteral("Toolbar"));
+    toolBar_->setObjectName(QStringLiteral("mainToolBar"));
+    toolBar_->setIconSize(QSize(16, 16));
+    for (int id : ToolBarButtons()) {
+        if (id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = actions_.at(id);
+        action->setIcon(ToolbarIcon(id));
+        toolBar_->addAction(action);
+    }
+    actions_[Cmd::ToggleToolBar]->setChecked(true);
+    connect(toolBar_, &QToolBar::visibilityChanged, actions_[Cmd::ToggleToolBar], &QAction::setChecked);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    statusBar()->showMessage(QStringLiteral("Ready"));
+    new KeyIndicators(statusBar());
+    actions_[Cmd::ToggleStatusBar]->setChecked(true);
+}
+
+void CMainFrame::SetView(QWidget* view, CommandTarget* viewCommands)
+{
+    setCentralWidget(view);
+    view_ = viewCommands;
+    view->setFocus();
+    UpdateCommandStates();
+}
+
+QAction* CMainFrame::Action(int id) const
+{
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+CommandTarget* CMainFrame::TargetOf(int id) const
+{
+    if (IsFrameCommand(id))
+        return const_cast<CMainFrame*>(this);
+    for (CommandTarget* target : targets_)
+        if (target->HandlesCommand(id))
+            return target;
+    return (view_ && view_->HandlesCommand(id)) ? view_ : nullptr;
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    for (auto& [id, action] : actions_) {
+        CommandTarget* target = TargetOf(id);
+        action->setEnabled(target && target->IsCommandEnabled(id));
+        if (action->isCheckable())
+            action->setChecked(target && target->IsCommandChecked(id));
+    }
+}
+
+void CMainFrame::Dispatch(int id)
+{
+    if (CommandTarget* target = TargetOf(id); target && target->IsCommandEnabled(id))
+        target->OnCommand(id);
+    UpdateCommandStates();
+}
+
+bool CMainFrame::HandlesCommand(int id) const
+{
+    return IsFrameCommand(id);
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const
+{
+    return IsFrameCommand(id);
+}
+
+bool CMainFrame::IsCommandChecked(int id) const
+{
+    if (id == Cmd::ToggleToolBar)
+        return toolBar_ && toolBar_->isVisible();
+    if (id == Cmd::ToggleStatusBar)
+        return statusBar()->isVisible();
+    return false;
+}
+
+void CMainFrame::OnCommand(int id)
+{
+    switch (id) {
+    case Cmd::Exit: close(); return;
+    case Cmd::ToggleToolBar: toolBar_->setVisible(!toolBar_->isVisible()); return;
+    case Cmd::ToggleStatusBar: statusBar()->setVisible(!statusBar()->isVisible()); return;
+    case Cmd::SecondWindow:
+        StartSecondWindow(starter_, prompter_, QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString(),
+                          QFile::encodeName(QDir::currentPath()).toStdString());
+        return;
+    case Cmd::About: {
+        AboutDialog about(AboutInfo::For(rootPath_ ? rootPath_() : std::string("/")), this);
+        about.exec();
+        return;
+    }
+    case Cmd::Disclaimer: {
+        DisclaimerDialog disclaimer(this);
+        disclaimer.exec();
+        return;
+    }
+    default:
+        if (auto it = kHelpContexts.find(id); it != kHelpContexts.end())
+            ShowHelp(it->second);
+    }
+}
+
+void CMainFrame::ShowHelp(int context)
+{
+    if (!help_)
+        help_ = new HelpWindow(this);
+    help_->ShowContext(helpFilePath_, context);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    StoreWindowRect(profile_, QRect(pos(), size()), !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace virlo

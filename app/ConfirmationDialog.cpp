@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ConfirmationDialog.h"
+
+#include "OptionsDialogButtons.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+namespace virlo {
+
+ConfirmationDialog::ConfirmationDialog(ConfirmationForm& form, QWidget* parent)
+    : QDialog(parent), form_(form), fileDel_(new QCheckBox(QStringLiteral("Confirm File Deletions"), this)),
+      dirDel_(new QCheckBox(QStringLiteral("Confirm Directory Deletions"), this)),
+      copy_(new QCheckBox(QStringLiteral("Confirm Copy Operations"), this)),
+      move_(new QCheckBox(QStringLiteral("Confirm Move Operations"), this))
+{
+    setWindowTitle(QStringLiteral("Set View Options and Permissions"));
+    auto* layout = new QVBoxLayout(this);
+    for (QCheckBox* box : {fileDel_, dirDel_, copy_, move_})
+        layout->addWidget(box);
+    layout->addWidget(MakeOptionsButtons(this, [this] {
+        form_.Defaults();
+        ShowForm();
+    }));
+    ShowForm();
+}
+
+void ConfirmationDialog::ShowForm()
+{
+    fileDel_->setChecked(form_.fileDel);
+    dirDel_->setChecked(form_.dirDel);
+    copy_->setChecked(form_.copy);
+    move_->setChecked(form_.move);
+}
+
+void ConfirmationDialog::TakeControls()
+{
+    form_.fileDel = fileDel_->isChecked();
+    form_.dirDel = dirDel_->isChecked();
+    form_.copy = copy_->isChecked();
+    form_.move = move_->isChecked();
+}
+
+void ConfirmationDialog::accept()
+{
+    TakeControls();
+    QDialog::accept();
+}
+
+void ConfirmationDialog::reject()
+{
+    TakeControls();
+    QDialog::reject();
+}
+
+} // namespace virlo

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeyStateFilter.h"
+
+#include "KeyState.h"
+
+#include <QKeyEvent>
+
+namespace virlo {
+
+KeyStateFilter::KeyStateFilter(KeyState& keys, QObject* parent) : QObject(parent), keys_(keys) {}
+
+bool KeyStateFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool down = type == QEvent::KeyPress;
+        switch (key->key()) {
+        case Qt::Key_Escape: keys_.Set(KeyState::Key::Escape, down); break;
+        case Qt::Key_Control: keys_.Set(KeyState::Key::Control, down); break;
+        case Qt::Key_Shift: keys_.Set(KeyState::Key::Shift, down); break;
+        default: break;
+        }
+    } else if (type == QEvent::ApplicationDeactivate) {
+        // Releases made while another program had the focus never reach us.
+        keys_ = KeyState();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace virlo

@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CVirloView.h"
+
+#include "CVirloDoc.h"
+#include "CameraMoves.h"
+#include "CommandTable.h"
+#include "DataDirectory.h"
+#include "Profile.h"
+#include "SceneCanvas.h"
+#include "ScrollBarMapping.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTimer>
+#include <ctime>
+
+namespace virlo {
+
+CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, KeyState& keys, bool anotherInstance,
+                       std::function<void(int)> showHelp, QWidget* parent)
+    : QWidget(parent), doc_(doc), profile_(profile), prompter_(prompter), keys_(keys),
+      showHelp_(std::move(showHelp)),
+      travel_({camera_, doc_.Tree(), scene_, settings_, filter_, targetBox_, currentDirectory_, keys_, clock_, *this})
+{
+    const std::string dataDirectory = DataDirectory();
+    settings_ = Settings::Defaults(dataDirectory);
+    settings_.Load(profile_, dataDirectory, anotherInstance);
+    camera_.farPlane = settings_.FarPlane();
+    helpFilePath_ = dataDirectory + "VIRLO.HLP";
+    filter_.date = std::time(nullptr);
+    doc_.Tree().SetSortOrderSource([this] { return settings_.fileSortOrder; });
+
+    canvas_ = new SceneCanvas(scene_, settings_, camera_, prompter_, this);
+    horizontal_ = new QScrollBar(Qt::Horizontal, this);
+    vertical_ = new QScrollBar(Qt::Vertical, this);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(canvas_, 0, 0);
+    grid->addWidget(vertical_, 0, 1);
+    grid->addWidget(horizontal_, 1, 0);
+    setFocusPolicy(Qt::StrongFocus);
+    canvas_->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(canvas_);
+
+    connect(horizontal_, &QScrollBar::actionTriggered, this, &CVirloView::OnHorizontalAction);
+    connect(vertical_, &QScrollBar::actionTriggered, this, &CVirloView::OnVerticalAction);
+    connect(horizontal_, &QScrollBar::sliderReleased, this, [this] { OnThumbReleased(horizontal_); });
+    connect(vertical_, &QScrollBar::sliderReleased, this, [this] { OnThumbReleased(vertical_); });
+
+    travelTimer_ = new QTimer(this);
+    travelTimer_->setInterval(Travel::kTimerInterval);
+    connect(travelTimer_, &QTimer::timeout, this, [this] { travel_.OnTick(); });
+}
+
+CVirloView::~CVirloView()
+{
+    travel_.StopOnDestroy();
+}
+
+void CVirloView::SetClock(const TickClock& clock)
+{
+    travel_.SetClock(clock);
+}
+
+void CVirloView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!initialised_) {
+        initialised_ = true;
+        InitialUpdate();
+    }
+}
+
+void CVirloView::InitialUpdate()
+{
+    LayOutAgain();
+    for (QScrollBar* bar : {vertical_, horizontal_}) {
+        bar->setRange(0, 200);
+        bar->setPageStep(10);
+    }
+    UpdateScrollBars();
+    selection_.SelectRoot(&doc_.Tree(), doc_.RootPath());
+    RenderNow();
+}
+
+void CVirloView::RenderNow()
+{
+    canvas_->RenderNow();
+}
+
+void CVirloView::UpdateScrollBars()
+{
+    const QSignalBlocker h(horizontal_), v(vertical_);
+    horizontal_->setSliderPosition(ScrollBarMapping::HorizontalThumb(camera_));
+    vertical_->setSliderPosition(ScrollBarMapping::VerticalThumb(camera_, verticalAsDepth_));
+}
+
+void CVirloView::LayOutAgain()
+{
+    scene_.LayOutRows(doc_.Tree(), settings_, currentDirectory_);
+}
+
+void CVirloView::BuildDrawers()
+{
+    scene_.BuildFileDrawers(doc_.Tree(), settings_, filter_, targetBox_.x, targetBox_.z, targetBox_.width);
+}
+
+void CVirloView::AfterDisplayOptionsChanged(bool visibilityChanged)
+{
+    LayOutAgain();
+    if (visibilityChanged) {
+        Home();
+        return;
+    }
+    BuildDrawers();
+    RenderNow();
+}
+
+void CVirloView::TravelTo(SceneObject& box)
+{
+    targetBox_ = TargetBox::Of(box);
+    travel_.Start(box, false);
+}
+
+// Commands -------------------------------------------------------------------------------------
+
+namespace {
+
+bool IsMovementCommand(int id)
+{
+    switch (id) {
+    case Cmd::Home:
+    case Cmd::Back:
+    case Cmd::TopOfDirectory:
+    case Cmd::BottomOfDirectory:
+    case Cmd::Left:
+    case Cmd::Right:
+    case Cmd::Up:
+    case Cmd::Down:
+    case Cmd::In:
+    case Cmd::Out:
+    case Cmd::RotateLeft:
+    case Cmd::RotateRight: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool CVirloView::HandlesCommand(int id) const
+{
+    return IsMovementCommand(id) || id == Cmd::VertScrollAsDepth || id == Cmd::Refresh ||
+           id == Cmd::ClearFileDetails;
+}
+
+bool CVirloView::IsCommandEnabled(int id) const
+{
+    if (id == Cmd::Back)
+        return !history_.IsEmpty();
+    return HandlesCommand(id);
+}
+
+bool CVirloView::IsCommandChecked(int id) const
+{
+    return id == Cmd::VertScrollAsDepth && verticalAsDepth_;
+}
+
+void CVirloView::OnCommand(int id)
+{
+    if (OnMovementCommand(id))
+        return;
+    switch (id) {
+    case Cmd::VertScrollAsDepth:
+        verticalAsDepth_ = !verticalAsDepth_;
+        UpdateScrollBars();
+        break;
+    case Cmd::Refresh: Refresh(); break;
+    case Cmd::ClearFileDetails: ClearFileDetails(); break;
+    default: break;
+    }
+}
+
+bool CVirloView::OnMovementCommand(int id)
+{
+    using namespace CameraMoves;
+    switch (id) {
+    case Cmd::Home: Home(); return true;
+    case Cmd::Back: Back(); return true;
+    case Cmd::TopOfDirectory: TopOfDirectory(); return true;
+    case Cmd::BottomOfDirectory:
+        history_.Save(camera_);
+        camera_.y = 0.2f;
+        UpdateScrollBars();
+        RenderNow();
+        return true;
+    default: break;
+    }
+    if (!IsMovementCommand(id))
+        return false;
+    history_.Save(camera_);
+    switch (id) {
+    case Cmd::Left: Left(camera_, settings_.movement); break;
+    case Cmd::Right: Right(camera_, settings_.movement); break;
+    case Cmd::Up: Up(camera_, settings_.movement); break;
+    case Cmd::Down: Down(camera_, settings_.movement); break;
+    case Cmd::In: In(camera_, settings_.zSpace); break;
+    case Cmd::Out: Out(camera_, settings_.zSpace); break;
+    case Cmd::RotateLeft: RotateLeft(camera_, settings_.deltaAngle); break;
+    case Cmd::RotateRight: RotateRight(camera_, settings_.deltaAngle); break;
+    default: break;
+    }
+    RenderNow();
+    UpdateScrollBars();
+    return true;
+}
+
+void CVirloView::Home()
+{
+    history_.Save(camera_);
+    if (const DirectoryNode* root = doc_.Tree().Root())
+        CameraMoves::Home(camera_, *root, settings_);
+    else
+        camera_.heading = 0.0f;
+    scene_.RemoveFileDrawers();
+    RenderNow();
+    UpdateScrollBars();
+}
+
+void CVirloView::Back()
+{
+    if (const auto saved = history_.Pop()) {
+        camera_.x = saved->x;
+        camera_.y = saved->y;
+        camera_.z = saved->z;
+        camera_.heading = saved->heading;
+        scene_.RemoveFileDrawers();
+        RenderNow();
+    }
+    UpdateScrollBars();
+}
+
+void CVirloView::TopOfDirectory()
+{
+    const SceneObject* box = scene_.FindByEntry(currentDirectory_);
+    if (!box)
+        return;
+    history_.Save(camera_);
+    camera_.y = box->height;
+    UpdateScrollBars();
+    RenderNow();
+}
+
+void CVirloView::Refresh()
+{
+    doc_.Tree().ResetToRoot(doc_.RootPath());
+    currentDirectory_ = nullptr;
+    LayOutAgain();
+    selection_.Clear();
+    Home();
+    PlaySound(settings_.completeSound);
+}
+
+void CVirloView::ClearFileDetails()
+{
+    doc_.Tree().SelectAllFiles(false);
+    RereadTree();
+    LayOutAgain();
+    selection_.Clear();
+    PlaySound(settings_.completeSound);
+    RenderNow();
+}
+
+void CVirloView::RereadTree()
+{
+    // The entries are read anew, so the current directory is looked up again by its path instead
+    // of being left pointing at a record that no longer exists.
+    const std::string current = currentDirectory_ ? doc_.Tree().PathOf(currentDirectory_) : std::string();
+    doc_.Tree().RereadAll();
+    currentDirectory_ = current.empty() ? nullptr : doc_.Tree().EntryAtPath(current);
+}
+
+// Scroll bars ----------------------------------------------------------------------------------
+
+namespace {
+
+int ScrollCode(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub: return ScrollBarMapping::LineBack;
+    case QAbstractSlider::SliderSingleStepAdd: return ScrollBarMapping::LineForward;
+    case QAbstractSlider::SliderPageStepSub: return ScrollBarMapping::PageBack;
+    case QAbstractSlider::SliderPageStepAdd: return ScrollBarMapping::PageForward;
+    default: return ScrollBarMapping::Other;
+    }
+}
+
+} // namespace
+
+void CVirloView::OnHorizontalAction(int action)
+{
+    ScrollBarMapping::Horizontal(camera_, ScrollCode(action), 0, settings_.movement);
+    // While the thumb is dragged the camera stays; it moves when the thumb is let go.
+    if (action != QAbstractSlider::SliderMove)
+        UpdateScrollBars();
+    RenderNow();
+}
+
+void CVirloView::OnVerticalAction(int action)
+{
+    ScrollBarMapping::Vertical(camera_, ScrollCode(action), 0, settings_.movement, verticalAsDepth_);
+    // While the thumb is dragged the camera stays; it moves when the thumb is let go.
+    if (action != QAbstractSlider::SliderMove)
+        UpdateScrollBars();
+    RenderNow();
+}
+
+void CVirloView::OnThumbReleased(QScrollBar* bar)
+{
+    const int thumb = bar->sliderPosition();
+    if (bar == horizontal_)
+        ScrollBarMapping::Horizontal(camera_, ScrollBarMapping::ThumbPosition, thumb, settings_.movement);
+    else
+        ScrollBarMapping::Vertical(camera_, ScrollBarMapping::ThumbPosition, thumb, settings_.movement,
+                                   verticalAsDepth_);
+    UpdateScrollBars();
+    RenderNow();
+}
+
+// Keyboard -------------------------------------------------------------------------------------
+
+void CVirloView::keyPressEvent(QKeyEvent* event)
+{
+    // Enter flies to the current directory's box, as a double-click on it does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (SceneObject* box = scene_.FindByEntry(currentDirectory_); box && !travel_.IsFlying()) {
+            history_.Save(camera_);
+            TravelTo(*box);
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// Travel host ----------------------------------------------------------------------------------
+
+void CVirloView::StartTravelTimer()
+{
+    travelTimer_->start();
+}
+
+void CVirloView::StopTravelTimer()
+{
+    travelTimer_->stop();
+}
+
+void CVirloView::PlaySound(const std::string&)
+{
+    // The wave player arrives with the sound subsystem.
+}
+
+void CVirloView::StopSound() {}
+
+} // namespace virlo

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Camera.h"
+#include "CommandTarget.h"
+#include "FileFilter.h"
+#include "PositionHistory.h"
+#include "Scene.h"
+#include "SelectionSet.h"
+#include "Settings.h"
+#include "SteadyTickClock.h"
+#include "TargetBox.h"
+#include "Travel.h"
+#include "TravelHost.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QScrollBar;
+class QTimer;
+
+namespace virlo {
+
+class CVirloDoc;
+class FileEntry;
+class KeyState;
+class Profile;
+class Prompter;
+class SceneCanvas;
+
+// The 3D view: owns the settings, the camera and its history, the selection, the file filter and
+// the scene, draws through its GL canvas, and handles the commands of the menus that act on the
+// scene. Every camera change draws at once and moves the scroll bars' thumbs to match.
+class CVirloView : public QWidget, public CommandTarget, private TravelHost {
+    Q_OBJECT
+public:
+    // Reads every option from the profile; a second instance (`anotherInstance`) plays no music.
+    CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, KeyState& keys, bool anotherInstance,
+               std::function<void(int)> showHelp, QWidget* parent = nullptr);
+    ~CVirloView() override;
+
+    Settings& GetSettings() { return settings_; }
+    Camera& GetCamera() { return camera_; }
+    Scene& GetScene() { return scene_; }
+    SelectionSet& Selection() { return selection_; }
+    FileFilter& Filter() { return filter_; }
+    PositionHistory& History() { return history_; }
+    FileEntry* CurrentDirectory() const { return currentDirectory_; }
+    TargetBox& Target() { return targetBox_; }
+    SceneCanvas* Canvas() const { return canvas_; }
+    QScrollBar* HorizontalBar() const { return horizontal_; }
+    QScrollBar* VerticalBar() const { return vertical_; }
+    bool VerticalAsDepth() const { return verticalAsDepth_; }
+    const std::string& HelpFilePath() const { return helpFilePath_; }
+    Travel& Traveller() { return travel_; }
+    // Replaces the tick counter travel reads (tests drive time with their own).
+    void SetClock(const TickClock& clock);
+
+    // Draws the scene at once with the current camera.
+    void RenderNow() override;
+    // Sets both thumbs from the camera.
+    void UpdateScrollBars() override;
+    // Reads every opened directory again (RereadAll), keeping the current directory.
+    void RereadTree();
+    // Lays the rows out again from the document's tree.
+    void LayOutAgain();
+    // The drawers of the opened directory, in front of the box travelled to last.
+    void BuildDrawers();
+    // After the display options changed: lay out again, then rebuild the drawers in place, or go
+    // home when hidden or system files appeared or went.
+    void AfterDisplayOptionsChanged(bool visibilityChanged);
+    // Travels to a box of the scene: a directory box becomes the current directory.
+    void TravelTo(SceneObject& box);
+
+    bool HandlesCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override;
+    bool IsCommandChecked(int id) const override;
+    void OnCommand(int id) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void InitialUpdate();
+    bool OnMovementCommand(int id);
+    void Home();
+    void Back();
+    void TopOfDirectory();
+    void Refresh();
+    void ClearFileDetails();
+    void OnHorizontalAction(int action);
+    void OnVerticalAction(int action);
+    void OnThumbReleased(QScrollBar* bar);
+
+    // TravelHost
+    void StartTravelTimer() override;
+    void StopTravelTimer() override;
+    void PlaySound(const std::string& path) override;
+    void StopSound() override;
+
+    CVirloDoc& doc_;
+    Profile& profile_;
+    Prompter& prompter_;
+    KeyState& keys_;
+    std::function<void(int)> showHelp_;
+    Settings settings_;
+    Camera camera_;
+    PositionHistory history_;
+    FileFilter filter_;
+    SelectionSet selection_;
+    Scene scene_;
+    FileEntry* currentDirectory_ = nullptr;
+    TargetBox targetBox_;
+    std::string helpFilePath_;
+    SteadyTickClock steadyClock_;
+    const TickClock* clock_ = &steadyClock_;
+    Travel travel_;
+    SceneCanvas* canvas_;
+    QScrollBar* horizontal_;
+    QScrollBar* vertical_;
+    QTimer* travelTimer_;
+    bool verticalAsDepth_ = false;
+    bool initialised_ = false;
+};
+
+} // namespace virlo
