@@ -3,7 +3,7 @@
 
 #include <optional>
 #include <string>
-#include <sys/types.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace virlo {

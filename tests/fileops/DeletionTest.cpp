@@ -1,0 +1,345 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Deletion.h"
+#include "DriveTree.h"
+#include "FileOpsDoubles.h"
+#include "FileOpsFixtures.h"
+#include "FileOpsTexts.h"
+#include "KeyState.h"
+#include "ScriptedPrompter.h"
+#include "SelectionSet.h"
+#include "Settings.h"
+#include "TempDir.h"
+#include "Unprivileged.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace virlo;
+using namespace virlo::test;
+
+namespace {
+
+struct DeletionTest : ::testing::Test {
+    TempDir dir;
+    ScriptedPrompter prompter;
+    ScriptedDeletionPrompt confirm;
+    KeyState keys;
+    RecordingProgress progress;
+    Deletion deletion{prompter, confirm, keys, progress};
+    Settings settings;
+    DriveTree tree;
+    SelectionSet selection;
+
+    DeletionTest() { prompter.fallback = Prompter::Answer::Yes; }
+
+    // Reads the temporary directory as the tree's root and selects the named files in it.
+    void SelectFiles(const std::vector<std::string>& names)
+    {
+        tree.ResetToRoot(dir.Path());
+        selection.SelectRoot(&tree, dir.Path());
+        for (const std::string& name : names)
+            for (const auto& e : tree.Last()->entries)
+                if (e->Name() == name) {
+                    e->selected = true;
+                    selection.Add(*e);
+                }
+    }
+    void SelectDirectory(const std::string& name)
+    {
+        tree.ResetToRoot(dir.Path());
+        selection.SelectRoot(&tree, dir.Path());
+        selection.SelectPath(dir / name);
+    }
+    bool InTree(const std::string& name) const
+    {
+        for (const auto& e : tree.Last()->entries)
+            if (e->Name() == name)
+                return true;
+        return false;
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> t;
+        for (const auto& m : prompter.shown)
+            t.push_back(m.text);
+        return t;
+    }
+};
+
+} // namespace
+
+TEST_F(DeletionTest, EnabledForFilesOrADirectoryButNeverTheRoot)
+{
+    SelectionSet s;
+    EXPECT_FALSE(Deletion::CanDelete(s));
+    s.SelectRoot(&tree, "/r");
+    EXPECT_FALSE(Deletion::CanDelete(s));
+    s.Clear();
+    s.directorySelected = true;
+    s.selectedDirectory = "/r/A";
+    EXPECT_TRUE(Deletion::CanDelete(s));
+    s.Clear();
+    s.paths = {"/r/x"};
+    EXPECT_TRUE(Deletion::CanDelete(s));
+}
+
+TEST_F(DeletionTest, TheQuestionsFollowFiledelAndDirdel)
+{
+    struct Case {
+        int fileDel, dirDel;
+        bool directory;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {1, 1, false, {texts::kConfirmFilesDelete}},
+        {0, 1, false, {}},
+        {1, 1, true, {texts::kConfirmDirectoryDelete}},
+        {1, 0, true, {}},
+    };
+    for (const Case& c : cases) {
+        TempDir d;
+        d.MakeFile("f.txt", 1);
+        d.MakeFile("sub/g.txt", 1);
+        ScriptedPrompter p;
+        p.fallback = Prompter::Answer::Yes;
+        Deletion del(p, confirm, keys, progress);
+        Settings s;
+        s.fileDel = c.fileDel;
+        s.dirDel = c.dirDel;
+        DriveTree t;
+        t.ResetToRoot(d.Path());
+        SelectionSet sel;
+        sel.SelectRoot(&t, d.Path());
+        if (c.directory) {
+            sel.SelectPath(d / "sub");
+        } else {
+            sel.Clear();
+            sel.paths = {d / "f.txt"};
+        }
+
+        const DeleteOutcome out = del.DeleteSelection(sel, t, nullptr, s);
+
+        std::vector<std::string> asked;
+        for (const auto& m : p.shown) {
+            asked.push_back(m.text);
+            EXPECT_EQ(m.caption, "Confirmation Required");
+            EXPECT_EQ(m.buttons, Prompter::Buttons::YesNo);
+            EXPECT_EQ(m.icon, Prompter::Icon::Question);
+        }
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_TRUE(out.ran && out.succeeded);
+        EXPECT_EQ(out.directory, c.directory);
+        EXPECT_FALSE(Exists(c.directory ? d / "sub" : d / "f.txt"));
+    }
+}
+
+TEST_F(DeletionTest, NoToTheQuestionChangesNothing)
+{
+    dir.MakeFile("f.txt", 1);
+    SelectFiles({"f.txt"});
+    prompter.script = {Prompter::Answer::No};
+    const DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+    EXPECT_FALSE(out.ran);
+    EXPECT_TRUE(Exists(dir / "f.txt"));
+    EXPECT_EQ(selection.paths.size(), 1u);
+    EXPECT_TRUE(InTree("f.txt"));
+}
+
+TEST_F(DeletionTest, AReadOnlyFileAmongThreeStaysWithOneNoticeAndNoSound)
+{
+    dir.MakeFile("a.txt", 1);
+    dir.MakeFile("b.txt", 1);
+    dir.MakeFile("c.txt", 1);
+    ::chmod((dir / "b.txt").c_str(), 0444);
+    SelectFiles({"a.txt", "b.txt", "c.txt"});
+
+    const DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+
+    EXPECT_TRUE(out.ran);
+    EXPECT_FALSE(out.succeeded) << "no deletion sound";
+    EXPECT_TRUE(out.filesNotice);
+    EXPECT_FALSE(out.directory);
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"b.txt"}));
+    EXPECT_FALSE(InTree("a.txt"));
+    EXPECT_TRUE(InTree("b.txt"));
+    EXPECT_TRUE(selection.paths.empty());
+    for (const auto& e : tree.Last()->entries)
+        EXPECT_FALSE(e->selected);
+    EXPECT_EQ(progress.started, (std::vector<std::string>{dir / "c.txt", dir / "b.txt", dir / "a.txt"}))
+        << "last first";
+
+    prompter.shown.clear();
+    deletion.ShowFilesNotice();
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, texts::kFilesNotDeleted);
+    EXPECT_EQ(prompter.shown[0].caption, "Unable to Delete File");
+    EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Stop);
+}
+
+TEST_F(DeletionTest, DeletedFilesLeaveTheTreeAndTheSelection)
+{
+    dir.MakeFile("a.txt", 1);
+    dir.MakeFile("b.txt", 1);
+    ::symlink("a.txt", (dir / "link").c_str());
+    SelectFiles({"a.txt", "link"});
+    selection.paths.push_back(dir / "a.txt"); // listed twice: deleted once, no failure
+
+    EXPECT_TRUE(deletion.DeleteSelectedFiles(selection, tree));
+
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"b.txt"}));
+    EXPECT_TRUE(selection.paths.empty());
+    EXPECT_FALSE(InTree("a.txt"));
+    EXPECT_FALSE(InTree("link"));
+    EXPECT_TRUE(InTree("b.txt"));
+}
+
+TEST_F(DeletionTest, HiddenAndSystemFilesAreConfirmedOneByOne)
+{
+    dir.MakeFile("doomed/.hidden", 1);
+    ::mkfifo((dir / "doomed/.fifo").c_str(), 0644);
+    confirm.fallback = DeletionAnswer::Proceed;
+    SelectDirectory("doomed");
+
+    const DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+
+    EXPECT_TRUE(out.succeeded && out.directory);
+    std::vector<std::string> asked = confirm.asked;
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "Your are about to delete a HIDDEN  file.  Please confirm you wish to delete this file: "
+                             + dir / "doomed/.hidden",
+                         "Your are about to delete a SYSTEM and HIDDEN  file.  Please confirm you wish to delete "
+                         "this file: " + dir / "doomed/.fifo",
+                     }));
+    EXPECT_FALSE(Exists(dir / "doomed"));
+    EXPECT_TRUE(selection.paths.empty() && !selection.directorySelected);
+}
+
+TEST_F(DeletionTest, ProceedWithoutFurtherConfirmationsSuppressesTheRest)
+{
+    dir.MakeFile("doomed/.one", 1);
+    dir.MakeFile("doomed/.two", 1);
+    dir.MakeFile("doomed/sub/.three", 1);
+    confirm.script = {DeletionAnswer::ProceedWithoutFurtherConfirmations};
+    confirm.fallback = DeletionAnswer::Cancel;
+
+    EXPECT_TRUE(deletion.DeleteTree(dir / "doomed", true));
+    EXPECT_EQ(confirm.asked.size(), 1u);
+    EXPECT_FALSE(Exists(dir / "doomed"));
+
+    // The next directory delete asks again.
+    dir.MakeFile("again/.four", 1);
+    confirm.asked.clear();
+    EXPECT_FALSE(deletion.DeleteTree(dir / "again", true));
+    EXPECT_EQ(confirm.asked.size(), 1u);
+}
+
+TEST_F(DeletionTest, AKeptHiddenFileKeepsTheDirectoryAndTheNoticeFollowsTheLayout)
+{
+    dir.MakeFile("keep/.hidden", 1);
+    dir.MakeFile("keep/plain", 1);
+    confirm.fallback = DeletionAnswer::Cancel;
+    settings.dirDel = 0;
+    SelectDirectory("keep");
+
+    const DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+
+    EXPECT_TRUE(out.ran && out.directory);
+    EXPECT_FALSE(out.succeeded);
+    EXPECT_EQ(NamesIn(dir / "keep"), (std::vector<std::string>{".hidden"}));
+    EXPECT_TRUE(prompter.shown.empty()) << "the message waits for the view's layout";
+    EXPECT_EQ(tree.NodeCount(), 1u);
+    EXPECT_TRUE(selection.directorySelected) << "a failed directory delete keeps the selection";
+
+    deletion.ShowOutcomeMessage(out);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, texts::kDirectoryNotDeleted);
+    EXPECT_EQ(prompter.shown[0].caption, "Message");
+    EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Exclamation);
+}
+
+TEST_F(DeletionTest, ReadOnlyFilesAndSubdirectoriesStopTheTreeAtTheFirstThatStays)
+{
+    dir.MakeFile("tree/sub/locked", 1);
+    ::chmod((dir / "tree/sub/locked").c_str(), 0444);
+    EXPECT_FALSE(deletion.DeleteTree(dir / "tree", true));
+    EXPECT_TRUE(Exists(dir / "tree/sub/locked"));
+}
+
+TEST_F(DeletionTest, AnEmptyDirectoryGoesWithOnlyTheDirectoryQuestion)
+{
+    dir.MakeDir("empty");
+    SelectDirectory("empty");
+    const DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+    EXPECT_TRUE(out.succeeded);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{texts::kConfirmDirectoryDelete}));
+    EXPECT_TRUE(confirm.asked.empty());
+    EXPECT_FALSE(Exists(dir / "empty"));
+}
+
+TEST_F(DeletionTest, LinksAreDeletedAsLinksNeverFollowed)
+{
+    dir.MakeFile("outside/precious", 5);
+    dir.MakeDir("tree");
+    ::symlink((dir / "outside").c_str(), (dir / "tree/to-dir").c_str());
+    ::symlink((dir / "outside/precious").c_str(), (dir / "tree/to-file").c_str());
+    EXPECT_TRUE(deletion.DeleteTree(dir / "tree", true));
+    EXPECT_FALSE(Exists(dir / "tree"));
+    EXPECT_EQ(ReadAll(dir / "outside/precious").size(), 5u);
+}
+
+TEST_F(DeletionTest, ADotDirectoryChosenAmongTheFilesGoesWithItsTree)
+{
+    dir.MakeFile(".config/app/settings", 1);
+    dir.MakeFile("plain", 1);
+    SelectFiles({".config", "plain"});
+    ASSERT_EQ(selection.paths.size(), 2u);
+    EXPECT_TRUE(deletion.DeleteSelectedFiles(selection, tree));
+    EXPECT_TRUE(NamesIn(dir.Path()).empty());
+}
+
+TEST_F(DeletionTest, ADirectoryWithoutWritePermissionIsNotDeleted)
+{
+    dir.MakeFile("tree/sub/f", 1);
+    ::chmod(dir.Path().c_str(), 0777);
+    ::chmod((dir / "tree").c_str(), 0777);
+    ::chmod((dir / "tree/sub").c_str(), 0555);
+    const int code = RunUnprivileged([&] {
+        ScriptedPrompter p;
+        ScriptedDeletionPrompt c;
+        NoProgress none;
+        Deletion child(p, c, keys, none);
+        return child.DeleteTree(dir / "tree", true) ? 1 : 0;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(Exists(dir / "tree/sub/f"));
+}
+
+TEST_F(DeletionTest, CancelStopsTheDeletionAndSaysSo)
+{
+    for (const char* n : {"a", "b", "c", "d"})
+        dir.MakeFile(std::string("tree/") + n, 1);
+    SelectDirectory("tree");
+    progress.cancelAtFile = 1;
+
+    const DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+
+    EXPECT_TRUE(out.stopped);
+    EXPECT_FALSE(out.succeeded);
+    EXPECT_EQ(NamesIn(dir / "tree").size(), 2u);
+    prompter.shown.clear();
+    deletion.ShowOutcomeMessage(out);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{texts::kDeleteStopped}));
+}
+
+TEST_F(DeletionTest, NamesThatAreNotUtf8AreDeleted)
+{
+    const std::string name = "caf\xe9-\xff.txt";
+    dir.MakeFile(name, 3);
+    dir.MakeFile("tree/" + name, 3);
+    SelectFiles({name});
+    EXPECT_TRUE(deletion.DeleteSelectedFiles(selection, tree));
+    EXPECT_TRUE(deletion.DeleteTree(dir / "tree", true));
+    EXPECT_TRUE(NamesIn(dir.Path()).empty());
+}

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ConfirmDeletionDialog.h"
+#include "ConfirmReplacementDialog.h"
+#include "ProgressDialog.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace virlo;
+
+namespace {
+
+// Presses `button` once the dialog's own event loop runs.
+void ClickSoon(QPushButton* button)
+{
+    QTimer::singleShot(0, button, [button] { button->click(); });
+}
+
+} // namespace
+
+TEST(ConfirmReplacementDialog, EachButtonGivesItsAnswer)
+{
+    ConfirmReplacementDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Confirm Replacement Of Old File");
+    EXPECT_EQ(dialog.ReplaceButton()->text(), "OK To Replace");
+    EXPECT_TRUE(dialog.ReplaceButton()->isDefault());
+    EXPECT_EQ(dialog.ReplaceAllButton()->text(), "Replace All Files Without Confirmation");
+    EXPECT_EQ(dialog.SkipButton()->text(), "Skip This File And Continue");
+
+    const std::pair<QPushButton*, ReplaceAnswer> cases[] = {
+        {dialog.ReplaceButton(), ReplaceAnswer::Replace},
+        {dialog.CancelButton(), ReplaceAnswer::Cancel},
+        {dialog.ReplaceAllButton(), ReplaceAnswer::ReplaceAll},
+        {dialog.SkipButton(), ReplaceAnswer::Skip},
+    };
+    for (const auto& [button, answer] : cases) {
+        ClickSoon(button);
+        EXPECT_EQ(dialog.AskReplace("/dest/caf\xc3\xa9.txt"), answer);
+        EXPECT_EQ(dialog.result(), static_cast<int>(answer));
+        EXPECT_EQ(dialog.PathField()->text(), QString::fromUtf8("/dest/café.txt"));
+        EXPECT_TRUE(dialog.PathField()->isReadOnly());
+    }
+}
+
+TEST(ConfirmDeletionDialog, EachButtonGivesItsAnswer)
+{
+    ConfirmDeletionDialog dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Confirm Deletion");
+    EXPECT_TRUE(dialog.ProceedButton()->isDefault());
+    const std::pair<QPushButton*, DeletionAnswer> cases[] = {
+        {dialog.ProceedButton(), DeletionAnswer::Proceed},
+        {dialog.CancelButton(), DeletionAnswer::Cancel},
+        {dialog.ProceedWithoutButton(), DeletionAnswer::ProceedWithoutFurtherConfirmations},
+    };
+    for (const auto& [button, answer] : cases) {
+        ClickSoon(button);
+        EXPECT_EQ(dialog.ConfirmDeletion("Your are about to delete a HIDDEN  file."), answer);
+        EXPECT_EQ(dialog.MessageField()->text(), "Your are about to delete a HIDDEN  file.");
+    }
+}
+
+TEST(ProgressDialog, AppearsLateCancelsAndHoldsBackInputToTheMainWindow)
+{
+    QWidget main;
+    auto* other = new QPushButton("other", &main);
+    int otherClicks = 0;
+    QObject::connect(other, &QPushButton::clicked, [&] { ++otherClicks; });
+    main.show();
+    ProgressDialog progress(&main);
+
+    progress.Begin(OperationProgress::Kind::Copy);
+    progress.StartFile("/a/first");
+    EXPECT_FALSE(progress.isVisible()) << "short operations never show it";
+    QThread::msleep(550);
+    progress.StartFile("/a/second");
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(progress.windowTitle(), "Copying Files");
+
+    progress.CancelButton()->click();
+    EXPECT_TRUE(progress.TakeCancel());
+    EXPECT_FALSE(progress.TakeCancel());
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(other, &escape);
+    EXPECT_TRUE(progress.TakeCancel()) << "Escape in the main window counts as Cancel";
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(other, &press);
+    QApplication::sendEvent(other, &release);
+    EXPECT_EQ(otherClicks, 0) << "no second command starts inside the first";
+
+    progress.End();
+    EXPECT_FALSE(progress.isVisible());
+    QApplication::sendEvent(other, &press);
+    QApplication::sendEvent(other, &release);
+    EXPECT_EQ(otherClicks, 1);
+}
+
+// Listing the tests (CTest's discovery right after the build) needs no display.
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileError.h"
+#include "FileOpsFixtures.h"
+#include "FileTransfer.h"
+#include "TempDir.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace virlo;
+using namespace virlo::test;
+
+TEST(FileTransfer, AFileIsNeverCopiedOrMovedOntoItself)
+{
+    TempDir dir;
+    const std::string a = dir.MakeFileWith("a", "precious");
+    ::link(a.c_str(), (dir / "hardlink").c_str());
+    for (const bool replace : {false, true}) {
+        EXPECT_EQ(CopyFileTo(a, a, replace, {}), EEXIST);
+        EXPECT_EQ(CopyFileTo(a, dir / "hardlink", replace, {}), EEXIST);
+        EXPECT_EQ(MoveFileTo(a, dir / "hardlink", replace, {}), EEXIST);
+    }
+    EXPECT_EQ(ReadAll(a), "precious");
+    EXPECT_EQ(ReadAll(dir / "hardlink"), "precious");
+}
+
+TEST(FileTransfer, AReplaceExchangesTheWholeFileAtOnce)
+{
+    TempDir dir;
+    const std::string src = dir.MakeFileWith("src", "new contents");
+    const std::string dst = dir.MakeFileWith("dst", "old");
+    const int reader = ::open(dst.c_str(), O_RDONLY);
+
+    EXPECT_EQ(CopyFileTo(src, dst, false, {}), EEXIST);
+    EXPECT_EQ(CopyFileTo(src, dst, true, {}), 0);
+
+    EXPECT_EQ(ReadAll(dst), "new contents");
+    char old[8] = {};
+    EXPECT_EQ(::read(reader, old, sizeof old), 3) << "a reader of the old file still has it whole";
+    ::close(reader);
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"dst", "src"}));
+}
+
+TEST(FileTransfer, SpecialFilesAreRecreatedNotRead)
+{
+    TempDir dir;
+    ::mkfifo((dir / "fifo").c_str(), 0640);
+    EXPECT_EQ(CopyFileTo(dir / "fifo", dir / "copy", false, {}), 0);
+    struct stat st {};
+    ASSERT_EQ(::lstat((dir / "copy").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST(FileTransfer, DirectoriesAndReadOnlyFiles)
+{
+    TempDir dir;
+    const std::string ro = dir.MakeFile("ro", 1);
+    ::chmod(ro.c_str(), 0444);
+    const std::string templ = dir.MakeDir("templ");
+    ::chmod(templ.c_str(), 0750);
+
+    EXPECT_EQ(RemoveFile(ro), EACCES);
+    EXPECT_EQ(RemoveFile(templ), EISDIR);
+    EXPECT_EQ(RemoveFile(dir / "missing"), ENOENT);
+    EXPECT_EQ(CopyFileTo(templ, dir / "x", false, {}), EISDIR);
+    EXPECT_EQ(MakeDirectoryLike(dir / "made", templ), 0);
+    EXPECT_EQ(MakeDirectoryLike(dir / "made", templ), 0) << "an existing directory is used";
+    EXPECT_EQ(MakeDirectoryLike(ro, templ), EEXIST);
+    struct stat st {};
+    ::stat((dir / "made").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 07777, 0750u);
+}
+
+TEST(FileError, ErrnoValuesFallIntoTheThreeMessages)
+{
+    struct Case {
+        int error;
+        FileError expected;
+    };
+    const Case cases[] = {
+        {ENOSPC, FileError::DiskFull},       {EDQUOT, FileError::DiskFull},     {EFBIG, FileError::DiskFull},
+        {ENAMETOOLONG, FileError::InvalidName}, {EILSEQ, FileError::InvalidName}, {EINVAL, FileError::InvalidName},
+        {EACCES, FileError::AccessDenied},   {EPERM, FileError::AccessDenied},  {EROFS, FileError::AccessDenied},
+        {EEXIST, FileError::Other},          {ENOENT, FileError::Other},        {EBUSY, FileError::Other},
+        {0, FileError::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClassifyError(c.error), c.expected) << c.error;
+}
