@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Listens to the program's own effects and song through the real players, rendered to files.
+#include "AudioCapture.h"
+#include "EventWait.h"
+#include "FluidSynthSequencer.h"
+#include "MidiPlayer.h"
+#include "SdlWaveDevice.h"
+#include "Settings.h"
+#include "SoundEffects.h"
+#include "TempDir.h"
+#include "WaveFile.h"
+#include "WavePlayer.h"
+
+#include <fluidsynth.h>
+#include <gtest/gtest.h>
+
+namespace virlo {
+namespace {
+
+const Settings Shipped = Settings::Defaults(VIRLO_TEST_DATA_DIR "/");
+
+TEST(SoundAssetsTest, EffectsShareOneFormatAndAreNeitherSilentNorClipped)
+{
+    const std::optional<WaveFile> first = WaveFile::Read(Shipped.shortSound, WaveFile::Part::Format);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->format.bitsPerSample, 16);
+    for (SoundEffect effect : AllSoundEffects) {
+        const std::string& path = Shipped.*EffectField(effect);
+        SCOPED_TRACE(path);
+        const std::optional<WaveFile> wave = WaveFile::Read(path, WaveFile::Part::FormatAndSamples);
+        ASSERT_TRUE(wave);
+        EXPECT_EQ(wave->format, first->format);
+        const double seconds = double(wave->samples.size()) / wave->format.avgBytesPerSec;
+        EXPECT_GT(seconds, 0.1);
+        EXPECT_LT(seconds, 3.0);
+        const auto* samples = reinterpret_cast<const int16_t*>(wave->samples.data());
+        const test::Level level = test::Measure({samples, wave->samples.size() / 2});
+        EXPECT_GT(level.peak, 20000);
+        EXPECT_GT(level.rms, 1500);
+        EXPECT_EQ(level.clipped, 0u);
+    }
+}
+
+TEST(SoundAssetsTest, EveryEffectIsHeardThroughThePlayer)
+{
+    test::TempDir dir;
+    for (SoundEffect effect : AllSoundEffects) {
+        const std::string& path = Shipped.*EffectField(effect);
+        SCOPED_TRACE(path);
+        const std::string out = dir / "effect.raw";
+        {
+            test::DiskAudio disk(out);
+            WavePlayer player(std::make_unique<SdlWaveDevice>());
+            ASSERT_TRUE(ApplySoundSettings(player, Shipped));
+            player.set_volume(127);
+            ASSERT_TRUE(PlayEffect(player, Shipped, effect));
+            EXPECT_TRUE(WaitWhileDispatching(5000, [&] { return !player.IsPlaying(); }));
+        }
+        const test::Level level = test::Measure(test::ReadS16(out));
+        EXPECT_GT(level.peak, 10000) << "half of full scale at the loudest volume";
+        EXPECT_EQ(level.clipped, 0u);
+    }
+}
+
+TEST(SoundAssetsTest, TheSongLastsBetweenHalfAMinuteAndAMinuteWithoutGapsOrClipping)
+{
+    // Rendered as fast as FluidSynth can, with the sequencer's own gain.
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
+    fluid_settings_setnum(settings, "synth.gain", 0.5);
+    fluid_settings_setnum(settings, "synth.sample-rate", 22050);
+    fluid_synth_t* synth = new_fluid_synth(settings);
+    ASSERT_NE(fluid_synth_sfload(synth, "/usr/share/sounds/sf2/default-GM.sf2", 1), FLUID_FAILED);
+    fluid_player_t* player = new_fluid_player(synth);
+    ASSERT_EQ(fluid_player_add(player, Shipped.songName.c_str()), FLUID_OK);
+    fluid_player_play(player);
+    std::vector<int16_t> left, right, block(2 * 64);
+    while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING) {
+        fluid_synth_write_s16(synth, 64, block.data(), 0, 2, block.data(), 1, 2);
+        for (size_t i = 0; i < block.size(); i += 2) {
+            left.push_back(block[i]);
+            right.push_back(block[i + 1]);
+        }
+    }
+    delete_fluid_player(player);
+    delete_fluid_synth(synth);
+    delete_fluid_settings(settings);
+
+    const double seconds = left.size() / 22050.0;
+    EXPECT_GT(seconds, 30);
+    EXPECT_LT(seconds, 60);
+    for (const auto* channel : {&left, &right})
+        EXPECT_EQ(test::Measure(*channel).clipped, 0u);
+    // Every second has music in it, up to the closing chord dying away in its bar of rest.
+    for (size_t second = 0; second + 5 < size_t(seconds); ++second)
+        EXPECT_GT(test::Measure(std::span(left).subspan(second * 22050, 22050)).rms, 300) << "second " << second;
+}
+
+TEST(SoundAssetsTest, TheSongIsHeardThroughThePlayer)
+{
+    test::TempDir dir;
+    {
+        FluidSynthSequencer::Options options;
+        options.settings = {{"audio.driver", "file"}, {"audio.file.name", dir / "song.raw"}, {"audio.file.type", "raw"}};
+        FluidSynthSequencer sequencer(options);
+        MidiPlayer player(sequencer);
+        Settings s = Shipped;
+        s.music = 1;
+        ApplyMusicSettings(player, s);
+        ASSERT_TRUE(player.IsPlaying());
+        WaitWhileDispatching(3000);
+    }
+    const std::vector<int16_t> out = test::ReadS16(dir / "song.raw");
+    EXPECT_GT(out.size(), 44100u * 2);
+    const test::Level level = test::Measure(out);
+    EXPECT_GT(level.rms, 300);
+    EXPECT_EQ(level.clipped, 0u);
+}
+
+} // namespace
+} // namespace virlo
