@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SceneLabels.h"
+
+#include "OutlineFont.h"
+#include "SceneObject.h"
+#include "Settings.h"
+
+#include <GL/gl.h>
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace virlo {
+
+namespace {
+
+// How far a glyph may reach past its advance and below or above its line, in ems: generous, so
+// the bounds hold accents and descenders of any face.
+constexpr float kGlyphSlack = 0.5f;
+constexpr float kGlyphBelow = -0.6f;
+constexpr float kGlyphAbove = 1.6f;
+
+Label MakeLabel(const std::string& text, std::initializer_list<Label::Step> steps)
+{
+    Label label;
+    label.text = &text;
+    for (const Label::Step& s : steps)
+        label.steps[label.stepCount++] = s;
+    return label;
+}
+
+Label::Step Move(float x, float y, float z)
+{
+    return {Label::Step::Translate, x, y, z, 0};
+}
+Label::Step Turn(float degrees, float x, float y, float z)
+{
+    return {Label::Step::Rotate, degrees, x, y, z};
+}
+Label::Step Stretch(float x, float y, float z)
+{
+    return {Label::Step::Scale, x, y, z, 0};
+}
+
+int CharacterCount(const std::string& text)
+{
+    return static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+                                .toUcs4()
+                                .size());
+}
+
+// A column-major 4 x 4 matrix with the GL meaning of each step, to follow a label on the CPU.
+struct Matrix {
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+    void Multiply(const float r[16])
+    {
+        float out[16];
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row) {
+                float sum = 0;
+                for (int k = 0; k < 4; ++k)
+                    sum += m[k * 4 + row] * r[col * 4 + k];
+                out[col * 4 + row] = sum;
+            }
+        std::copy(out, out + 16, m);
+    }
+    void Apply(const Label::Step& s)
+    {
+        if (s.op == Label::Step::Translate) {
+            const float t[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, s.a, s.b, s.c, 1};
+            Multiply(t);
+        } else if (s.op == Label::Step::Scale) {
+            const float t[16] = {s.a, 0, 0, 0, 0, s.b, 0, 0, 0, 0, s.c, 0, 0, 0, 0, 1};
+            Multiply(t);
+        } else {
+            const double r = s.a * M_PI / 180.0;
+            const float c = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
+            const float x = s.b, y = s.c, z = s.d; // always a unit axis here
+            const float t[16] = {x * x * (1 - c) + c,     y * x * (1 - c) + z * sn, x * z * (1 - c) - y * sn, 0,
+                                 x * y * (1 - c) - z * sn, y * y * (1 - c) + c,     y * z * (1 - c) + x * sn, 0,
+                                 x * z * (1 - c) + y * sn, y * z * (1 - c) - x * sn, z * z * (1 - c) + c,     0,
+                                 0, 0, 0, 1};
+            Multiply(t);
+        }
+    }
+    void Transform(float x, float y, float out[3]) const
+    {
+        for (int row = 0; row < 3; ++row)
+            out[row] = m[row] * x + m[4 + row] * y + m[12 + row];
+    }
+};
+
+} // namespace
+
+void Bounds::Add(const float p[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        min[i] = std::min(min[i], p[i]);
+        max[i] = std::max(max[i], p[i]);
+    }
+}
+
+int DirectoryLabels(const SceneObject& box, const Settings& settings, Label out[5])
+{
+    const float w = box.width;
+    const float h = 0.8f * w;
+    const float length = static_cast<float>(CharacterCount(box.name)) * h * 0.8f;
+    const std::string& name = box.name;
+    int n = 0;
+    out[n++] = MakeLabel(name, {Move(box.x + h, 0.5f, box.Front() + 0.01f), Turn(90, 0, 0, 1)});
+    if (settings.dirNameFaceOnly != 0)
+        return n;
+    out[n++] = MakeLabel(name, {Move(box.x + w - h, 0.5f, box.z - 0.01f), Turn(180, 0, 1, 0),
+                                Turn(90, 0, 0, 1)});
+    out[n++] = MakeLabel(name, {Move(box.x, 0.002f, box.Front() + 0.75f), Turn(-90, 1, 0, 0),
+                                Stretch(0.25f, 1, 0.5f)});
+    if (length < box.Top()) {
+        out[n++] = MakeLabel(name, {Move(box.x + w + 0.001f, 0.5f, box.z + box.depth * 0.5f),
+                                    Turn(90, 1, 0, 0), Turn(90, 0, 1, 0)});
+        out[n++] = MakeLabel(name, {Move(box.x - 0.001f, 0.5f, box.z + box.depth * 0.5f),
+                                    Turn(-90, 1, 0, 0), Turn(-90, 0, 1, 0)});
+    }
+    return n;
+}
+
+Label DrawerNameLabel(const SceneObject& drawer, const DrawerFace& face)
+{
+    const float s = face.top - face.bottom;
+    if (drawer.kind == DetailedFileDrawer) {
+        const float k = s * 0.33333334f;
+        return MakeLabel(drawer.name, {Move(face.left + 0.05f, face.top - s * 0.34482756f,
+                                            face.front + 0.01f),
+                                       Stretch(k, k, 1)});
+    }
+    const float k = s * 0.71428573f;
+    return MakeLabel(drawer.name,
+                     {Move(face.left + 0.05f, face.top - s * 0.6666667f, face.front + 0.01f),
+                      Stretch(k, k, 1)});
+}
+
+Label DrawerDetailLabel(const DrawerFace& face, const std::string& detail)
+{
+    const float s = face.top - face.bottom;
+    const float k = s * 0.33333334f;
+    return MakeLabel(detail, {Move(face.left + 0.05f, face.top - s * 0.8f, face.front + 0.01f),
+                              Stretch(k, k, 1)});
+}
+
+void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state)
+{
+    glLoadIdentity();
+    for (int i = 0; i < label.stepCount; ++i) {
+        const Label::Step& s = label.steps[i];
+        switch (s.op) {
+        case Label::Step::Translate: glTranslatef(s.a, s.b, s.c); break;
+        case Label::Step::Rotate: glRotatef(s.a, s.b, s.c, s.d); break;
+        case Label::Step::Scale: glScalef(s.a, s.b, s.c); break;
+        }
+    }
+    font.DrawString(*label.text, state);
+}
+
+Bounds LabelBounds(const Label& label, float advance)
+{
+    Matrix matrix;
+    for (int i = 0; i < label.stepCount; ++i)
+        matrix.Apply(label.steps[i]);
+    Bounds b;
+    matrix.Transform(-kGlyphSlack, kGlyphBelow, b.min);
+    std::copy(b.min, b.min + 3, b.max);
+    for (float x : {-kGlyphSlack, advance + kGlyphSlack})
+        for (float y : {kGlyphBelow, kGlyphAbove}) {
+            float p[3];
+            matrix.Transform(x, y, p);
+            b.Add(p);
+        }
+    return b;
+}
+
+} // namespace virlo

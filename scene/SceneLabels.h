@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+namespace virlo {
+
+class OutlineFont;
+class RenderState;
+class SceneObject;
+struct Settings;
+
+// The drawn faces of a drawer: its nominal box inset at the sides and pulled out when selected.
+struct DrawerFace {
+    float left, right, bottom, top, back, front;
+};
+
+// Where one label goes: from the identity, a few translations, rotations (degrees about an axis)
+// and scales, applied in order; the text then runs along +x from the origin, one unit per em.
+struct Label {
+    struct Step {
+        enum Op { Translate, Rotate, Scale } op;
+        float a, b, c, d;
+    };
+    const std::string* text = nullptr;
+    Step steps[4];
+    int stepCount = 0;
+};
+
+// An axis-aligned box in world units.
+struct Bounds {
+    float min[3], max[3];
+    void Add(const float p[3]);
+};
+
+// The labels of a directory box: the front one always; back and floor unless DIRNAMEFACEONLY;
+// the two sides too when the estimated length of the name stays below the box's top. Returns the
+// count written to `out` (at most 5).
+int DirectoryLabels(const SceneObject& box, const Settings& settings, Label out[5]);
+// The name on a drawer's front; on a detailed drawer the upper of its two lines.
+Label DrawerNameLabel(const SceneObject& drawer, const DrawerFace& face);
+// The detail line of a detailed drawer, below its name.
+Label DrawerDetailLabel(const DrawerFace& face, const std::string& detail);
+
+void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state);
+// The world box that holds every glyph of `label`, for text of the given advance (ems).
+Bounds LabelBounds(const Label& label, float advance);
+
+} // namespace virlo

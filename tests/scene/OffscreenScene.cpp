@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OffscreenScene.h"
+
+#include "Settings.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+namespace virlo::test {
+
+OffscreenScene::OffscreenScene(int width, int height) : width_(width), height_(height)
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setDepthBufferSize(24);
+    surface_.setFormat(format);
+    surface_.create();
+    context_.setFormat(format);
+    if (!context_.create() || !context_.makeCurrent(&surface_))
+        return;
+    // No alpha channel, as on the view's surface: colours with an alpha below 1 stay opaque.
+    fbo_ = std::make_unique<QOpenGLFramebufferObject>(
+        width, height, QOpenGLFramebufferObject::CombinedDepthStencil, GL_TEXTURE_2D, GL_RGB8);
+    fbo_->bind();
+    glViewport(0, 0, width, height);
+}
+
+OffscreenScene::~OffscreenScene()
+{
+    if (context_.makeCurrent(&surface_)) {
+        font.DeleteFontLists();
+        fbo_.reset();
+        context_.doneCurrent();
+    }
+}
+
+void OffscreenScene::MakeCurrent()
+{
+    context_.makeCurrent(&surface_);
+    fbo_->bind();
+}
+
+void OffscreenScene::BuildFont(const Settings& settings)
+{
+    MakeCurrent();
+    font.BuildFont(settings.fontName, settings.lineFonts != 0, state.glyphDeviation);
+}
+
+void OffscreenScene::Prepare(const Settings& settings, const Viewpoint& eye)
+{
+    MakeCurrent();
+    state.shadingMode = settings.shadeModelFlat ? RenderState::Shading::Flat
+                                                : RenderState::Shading::Smooth;
+    state.SetProjection(eye, width_, height_);
+}
+
+void OffscreenScene::DrawOnly(const Scene& scene, const Settings& settings, const Viewpoint& eye)
+{
+    Prepare(settings, eye);
+    renderer.DrawScene(scene, settings);
+    glFinish();
+}
+
+QImage OffscreenScene::Draw(const Scene& scene, const Settings& settings, const Viewpoint& eye)
+{
+    DrawOnly(scene, settings, eye);
+    return fbo_->toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int32_t OffscreenScene::Pick(Scene& scene, const Viewpoint& eye, int x, int y)
+{
+    MakeCurrent();
+    state.SetProjection(eye, width_, height_,
+                        Point3 {static_cast<float>(x), static_cast<float>(y), 0});
+    return renderer.PickAt(scene);
+}
+
+QPointF OffscreenScene::Project(const Viewpoint& eye, float x, float y, float z)
+{
+    MakeCurrent();
+    state.SetProjection(eye, width_, height_);
+    GLdouble projection[16];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    const GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const GLint viewport[4] = {0, 0, width_, height_};
+    GLdouble wx = 0, wy = 0, wz = 0;
+    gluProject(x, y, z, identity, projection, viewport, &wx, &wy, &wz);
+    return {wx, height_ - wy};
+}
+
+void UseFlatColours(Settings& settings)
+{
+    settings.ambient = {1, 1, 1, 1};
+    settings.diffuse = {0, 0, 0, 1};
+    settings.specular = {0, 0, 0, 1};
+}
+
+} // namespace virlo::test
