@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClassesStore.h"
+#include "DesktopClasses.h"
+#include "FakeDesktop.h"
+#include "MergedClasses.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace virlo;
+using namespace virlo::test;
+
+namespace {
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+TEST(ClassesStore, KeysValuesAndDeletionSurviveTheFile)
+{
+    TempDir dir;
+    const std::string file = dir / "config/virlo/classes.ini";
+    {
+        ClassesStore store(file);
+        EXPECT_TRUE(store.SetDefaultValue(".txt", "txtfile"));
+        EXPECT_TRUE(store.SetDefaultValue("txtfile\\shell\\open\\command", "/usr/bin/ed %1"));
+        EXPECT_TRUE(store.SetDefaultValue("txtfile", "Text [odd]\nline 100%"));
+        EXPECT_TRUE(store.CreateKey("zeta"));
+        EXPECT_TRUE(store.CreateKey("Alpha"));
+        EXPECT_FALSE(store.CreateKey(""));
+    }
+    ClassesStore store(file); // everything comes back from the file
+    EXPECT_EQ(store.DefaultValue(".TXT"), "txtfile");
+    EXPECT_EQ(store.DefaultValue("TxtFile\\Shell\\Open\\Command"), "/usr/bin/ed %1");
+    EXPECT_EQ(store.DefaultValue("txtfile"), "Text [odd]\nline 100%");
+    EXPECT_TRUE(store.HasKey("txtfile\\shell"));
+    EXPECT_EQ(store.DefaultValue("txtfile\\shell"), std::nullopt);
+    EXPECT_EQ(store.Subkeys(""), (std::vector<std::string>{".txt", "Alpha", "txtfile", "zeta"}));
+    EXPECT_EQ(store.Subkeys("txtfile"), std::vector<std::string>{"shell"});
+
+    EXPECT_TRUE(store.DeleteKey("TXTFILE\\shell"));
+    EXPECT_FALSE(store.DeleteKey("txtfile\\shell"));
+    EXPECT_FALSE(store.HasKey("txtfile\\shell\\open\\command"));
+    EXPECT_TRUE(store.HasKey("txtfile"));
+    EXPECT_EQ(store.Subkeys("txtfile"), std::vector<std::string>{});
+    EXPECT_EQ(Contents(file).find("shell"), std::string::npos);
+}
+
+TEST(ClassesStore, PathComesFromTheEnvironment)
+{
+    ::setenv("VIRLO_CLASSES", "/somewhere/classes.ini", 1);
+    EXPECT_EQ(ClassesStore::DefaultPath(), "/somewhere/classes.ini");
+    ::unsetenv("VIRLO_CLASSES");
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(ClassesStore::DefaultPath(), "/cfg/virlo/classes.ini");
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
+TEST(DesktopClasses, ExtensionTypeAndDefaultApplication)
+{
+    FakeDesktop desktop;
+    desktop.root.MakeFileWith("progs/My Editor/edit", "#!/bin/sh\n");
+    desktop.AddApplication("editor.desktop", "\"" + (desktop.root / "progs/My Editor/edit") + "\" --new %U",
+                           "text/plain;", "accessories-text-editor");
+    desktop.AddApplication("viewer.desktop", "/usr/bin/viewer %f", "text/plain;");
+    desktop.SetDefault("text/plain", "missing.desktop;editor.desktop;");
+    const DesktopClasses classes(desktop.Dirs());
+
+    EXPECT_EQ(classes.DefaultValue(".txt"), "text/plain");
+    EXPECT_EQ(classes.DefaultValue(".TXT"), "text/plain");
+    EXPECT_FALSE(classes.DefaultValue("text/plain")->empty()); // the MIME comment
+    EXPECT_EQ(classes.DefaultValue("text/plain\\shell\\open\\command"),
+              "\"" + (desktop.root / "progs/My Editor/edit") + "\" %1");
+    EXPECT_EQ(classes.DefaultValue("text/plain\\DefaultIcon"), "accessories-text-editor");
+    EXPECT_EQ(classes.Subkeys("text/plain"), (std::vector<std::string>{"DefaultIcon", "shell"}));
+    // A C source is a kind of plain text: the text editor opens it too.
+    EXPECT_EQ(classes.DefaultValue("text/x-csrc\\shell\\open\\command"),
+              classes.DefaultValue("text/plain\\shell\\open\\command"));
+
+    EXPECT_FALSE(classes.HasKey(".zzqqxx"));
+    EXPECT_FALSE(classes.HasKey("no/such-type"));
+    EXPECT_FALSE(classes.HasKey("image/x-xcf\\shell\\open\\command")); // a type without application
+    const std::vector<std::string> root = classes.Subkeys("");
+    EXPECT_NE(std::find(root.begin(), root.end(), ".txt"), root.end());
+    EXPECT_NE(std::find(root.begin(), root.end(), "text/plain"), root.end());
+}
+
+TEST(DesktopClasses, WithoutDefaultTheDeclaringEntryUnlessRemoved)
+{
+    FakeDesktop desktop;
+    desktop.AddApplication("viewer.desktop", "viewer %f", "text/plain;");
+    EXPECT_EQ(DesktopClasses(desktop.Dirs()).DefaultValue("text/plain\\shell\\open\\command"), "viewer %1");
+
+    desktop.root.MakeFileWith("config/mimeapps.list", "[Removed Associations]\ntext/plain=viewer.desktop;\n");
+    EXPECT_FALSE(DesktopClasses(desktop.Dirs()).HasKey("text/plain\\shell"));
+
+    // A Hidden entry in the user's directory hides the system's entry of the same id.
+    desktop.root.MakeFileWith("config/mimeapps.list", "");
+    desktop.root.MakeFileWith("data/applications/viewer.desktop", "[Desktop Entry]\nType=Application\nHidden=true\n");
+    EXPECT_FALSE(DesktopClasses(desktop.Dirs()).HasKey("text/plain\\shell"));
+}
+
+TEST(MergedClasses, OwnKeyBeatsTheDesktops)
+{
+    FakeDesktop desktop;
+    desktop.AddApplication("viewer.desktop", "/usr/bin/viewer %f", "text/plain;");
+    TempDir dir;
+    MergedClasses classes(ClassesStore(dir / "classes.ini"), std::make_unique<DesktopClasses>(desktop.Dirs()));
+
+    EXPECT_EQ(classes.DefaultValue(".txt"), "text/plain");
+    ASSERT_TRUE(classes.Store().SetDefaultValue(".TXT", "mine"));
+    ASSERT_TRUE(classes.Store().SetDefaultValue("mine\\shell\\open\\command", "/opt/mine %1"));
+    EXPECT_EQ(classes.DefaultValue(".txt"), "mine");
+    EXPECT_EQ(classes.DefaultValue("mine\\shell\\open\\command"), "/opt/mine %1");
+
+    // The store's key wins even without a value of its own.
+    ASSERT_TRUE(classes.Store().CreateKey("text/plain"));
+    EXPECT_EQ(classes.DefaultValue("text/plain"), std::nullopt);
+    EXPECT_EQ(classes.DefaultValue("text/plain\\shell\\open\\command"), "/usr/bin/viewer %1");
+
+    const std::vector<std::string> root = classes.Subkeys("");
+    EXPECT_EQ(std::count(root.begin(), root.end(), ".txt"), 0); // the store's spelling ".TXT" only
+    EXPECT_EQ(std::count(root.begin(), root.end(), ".TXT"), 1);
+    EXPECT_EQ(std::count(root.begin(), root.end(), "mine"), 1);
+}
