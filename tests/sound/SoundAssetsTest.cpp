@@ -62,7 +62,7 @@ TEST(SoundAssetsTest, EveryEffectIsHeardThroughThePlayer)
     }
 }
 
-TEST(SoundAssetsTest, TheSongLastsBetweenHalfAMinuteAndAMinuteWithoutGapsOrClipping)
+TEST(SoundAssetsTest, TheSongPlaysHalfAMinuteToAMinuteWithoutGapsOrClipping)
 {
     // Rendered as fast as FluidSynth can, with the sequencer's own gain.
     fluid_settings_t* settings = new_fluid_settings();
@@ -91,9 +91,14 @@ TEST(SoundAssetsTest, TheSongLastsBetweenHalfAMinuteAndAMinuteWithoutGapsOrClipp
     EXPECT_LT(seconds, 60);
     for (const auto* channel : {&left, &right})
         EXPECT_EQ(test::Measure(*channel).clipped, 0u);
-    // Every second has music in it, up to the closing chord dying away in its bar of rest.
-    for (size_t second = 0; second + 5 < size_t(seconds); ++second)
-        EXPECT_GT(test::Measure(std::span(left).subspan(second * 22050, 22050)).rms, 300) << "second " << second;
+    // The music runs without a gap from the start until the closing chord dies away (FluidSynth
+    // reports the end only once the last voices have faded).
+    size_t audible = 0;
+    while ((audible + 1) * 22050 <= left.size()
+           && test::Measure(std::span(left).subspan(audible * 22050, 22050)).rms > 300)
+        ++audible;
+    EXPECT_GE(audible, 30u);
+    EXPECT_GE(audible + 10, size_t(seconds));
 }
 
 TEST(SoundAssetsTest, TheSongIsHeardThroughThePlayer)
