@@ -58,10 +58,12 @@ int main(int argc, char* argv[])
 
     CMainFrame frame(profile, prompter, starter, anotherInstance, DataDirectory() + "VIRLO.HLP");
     prompter.SetParent(&frame);
-    CVirloView view(doc, profile, prompter, keys, anotherInstance, [&frame](int context) { frame.ShowHelp(context); });
-    SettingsCommands settingsCommands(view, profile);
+    // The frame owns the view as its central widget.
+    auto* view = new CVirloView(doc, profile, prompter, keys, anotherInstance,
+                                [&frame](int context) { frame.ShowHelp(context); });
+    SettingsCommands settingsCommands(*view, profile);
     frame.AddCommandTarget(&settingsCommands);
-    frame.SetView(&view, &view);
+    frame.SetView(view, view);
     frame.SetRootPathSource([&doc] { return doc.RootPath(); });
     frame.show();
     return app.exec();

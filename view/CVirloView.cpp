@@ -5,6 +5,7 @@
 #include "CameraMoves.h"
 #include "CommandTable.h"
 #include "DataDirectory.h"
+#include "FileMenuCommands.h"
 #include "Profile.h"
 #include "SceneCanvas.h"
 #include "ScrollBarMapping.h"
@@ -49,6 +50,8 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
     connect(vertical_, &QScrollBar::actionTriggered, this, &CVirloView::OnVerticalAction);
     connect(horizontal_, &QScrollBar::sliderReleased, this, [this] { OnThumbReleased(horizontal_); });
     connect(vertical_, &QScrollBar::sliderReleased, this, [this] { OnThumbReleased(vertical_); });
+
+    handlers_.push_back(std::make_unique<FileMenuCommands>(*this));
 
     travelTimer_ = new QTimer(this);
     travelTimer_->setInterval(Travel::kTimerInterval);
@@ -150,14 +153,24 @@ bool IsMovementCommand(int id)
 
 } // namespace
 
+CommandTarget* CVirloView::HandlerOf(int id) const
+{
+    for (const auto& handler : handlers_)
+        if (handler->HandlesCommand(id))
+            return handler.get();
+    return nullptr;
+}
+
 bool CVirloView::HandlesCommand(int id) const
 {
-    return IsMovementCommand(id) || id == Cmd::VertScrollAsDepth || id == Cmd::Refresh ||
+    return HandlerOf(id) || IsMovementCommand(id) || id == Cmd::VertScrollAsDepth || id == Cmd::Refresh ||
            id == Cmd::ClearFileDetails;
 }
 
 bool CVirloView::IsCommandEnabled(int id) const
 {
+    if (CommandTarget* handler = HandlerOf(id))
+        return handler->IsCommandEnabled(id);
     if (id == Cmd::Back)
         return !history_.IsEmpty();
     return HandlesCommand(id);
@@ -165,11 +178,17 @@ bool CVirloView::IsCommandEnabled(int id) const
 
 bool CVirloView::IsCommandChecked(int id) const
 {
+    if (CommandTarget* handler = HandlerOf(id))
+        return handler->IsCommandChecked(id);
     return id == Cmd::VertScrollAsDepth && verticalAsDepth_;
 }
 
 void CVirloView::OnCommand(int id)
 {
+    if (CommandTarget* handler = HandlerOf(id)) {
+        handler->OnCommand(id);
+        return;
+    }
     if (OnMovementCommand(id))
         return;
     switch (id) {

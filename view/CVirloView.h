@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QScrollBar;
 class QTimer;
@@ -42,6 +43,10 @@ public:
     ~CVirloView() override;
 
     Settings& GetSettings() { return settings_; }
+    Profile& GetProfile() { return profile_; }
+    Prompter& GetPrompter() { return prompter_; }
+    CVirloDoc& Document() { return doc_; }
+    const std::function<void(int)>& HelpOpener() const { return showHelp_; }
     Camera& GetCamera() { return camera_; }
     Scene& GetScene() { return scene_; }
     SelectionSet& Selection() { return selection_; }
@@ -85,6 +90,7 @@ protected:
 
 private:
     void InitialUpdate();
+    CommandTarget* HandlerOf(int id) const;
     bool OnMovementCommand(int id);
     void Home();
     void Back();
@@ -122,6 +128,7 @@ private:
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
     QTimer* travelTimer_;
+    std::vector<std::unique_ptr<CommandTarget>> handlers_; // the menus' command handlers
     bool verticalAsDepth_ = false;
     bool initialised_ = false;
 };

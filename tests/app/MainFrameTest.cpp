@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CMainFrame.h"
+#include "CommandTable.h"
+#include "DetachedProcessStarter.h"
+#include "ViewFixture.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+using namespace virlo;
+
+namespace {
+
+class MainFrameTest : public test::ViewFixture {
+protected:
+    CMainFrame& Frame()
+    {
+        frame = std::make_unique<CMainFrame>(*profile, prompter, starter, false, "/nonexistent/VIRLO.HLP");
+        CVirloView& shown = Show();
+        frame->SetView(&shown, &shown);
+        shownView = view.release(); // the frame owns its central widget
+        frame->show();
+        return *frame;
+    }
+    DetachedProcessStarter starter;
+    std::unique_ptr<CMainFrame> frame;
+    CVirloView* shownView = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainFrameTest, TitleMenusToolbarAndStatusBar)
+{
+    CMainFrame& f = Frame();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("VIRLO - 3D File Manager - Untitled"));
+    QStringList menus;
+    for (QAction* a : f.menuBar()->actions())
+        menus << a->text();
+    EXPECT_EQ(menus, QStringList({"&File", "&Drive", "&View", "&Movement", "&Options", "&Help"}));
+
+    auto* toolBar = f.findChild<QToolBar*>();
+    ASSERT_NE(toolBar, nullptr);
+    int buttons = 0, separators = 0;
+    for (QAction* a : toolBar->actions())
+        (a->isSeparator() ? separators : buttons) += 1;
+    EXPECT_EQ(buttons, 21);
+    EXPECT_EQ(buttons + separators, 26);
+    EXPECT_EQ(f.Action(Cmd::Home)->toolTip(), QStringLiteral("Home"));
+    EXPECT_EQ(f.Action(Cmd::Home)->statusTip(), QStringLiteral("Return to home position (root.)"));
+    EXPECT_EQ(f.Action(Cmd::In)->shortcut(), QKeySequence(Qt::Key_Up));
+    EXPECT_EQ(f.Action(Cmd::RotateRight)->shortcut(), QKeySequence(Qt::KeypadModifier | Qt::Key_6));
+    EXPECT_TRUE(f.statusBar()->isVisible());
+}
+
+TEST_F(MainFrameTest, CommandsFollowTheirHandlers)
+{
+    CMainFrame& f = Frame();
+    f.UpdateCommandStates();
+    EXPECT_TRUE(f.Action(Cmd::Home)->isEnabled());
+    EXPECT_FALSE(f.Action(Cmd::Back)->isEnabled());
+    EXPECT_FALSE(f.Action(Cmd::FormatDisk)->isEnabled()); // nobody handles it yet
+    f.Action(Cmd::Up)->trigger();
+    EXPECT_FLOAT_EQ(shownView->GetCamera().y, 6.0f);
+    EXPECT_TRUE(f.Action(Cmd::Back)->isEnabled());
+    f.Action(Cmd::VertScrollAsDepth)->trigger();
+    EXPECT_TRUE(f.Action(Cmd::VertScrollAsDepth)->isChecked());
+}
+
+TEST_F(MainFrameTest, ClosingANormalWindowStoresItsPlace)
+{
+    CMainFrame& f = Frame();
+    f.move(40, 60);
+    f.resize(500, 400);
+    f.close();
+    EXPECT_EQ(profile->ReadInt("LOCATION", "RIGHT", 0) - profile->ReadInt("LOCATION", "LEFT", 0), 500);
+    EXPECT_EQ(profile->ReadInt("LOCATION", "BOTTOM", 0) - profile->ReadInt("LOCATION", "TOP", 0), 400);
+}
+
+int main(int argc, char** argv)
+{
+    // The application is made by the first test that needs it, so listing the tests needs no display.
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

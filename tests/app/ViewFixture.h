@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "CVirloDoc.h"
+#include "CVirloView.h"
+#include "KeyState.h"
+#include "Profile.h"
+#include "ScriptedPrompter.h"
+#include "TempDir.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace virlo::test {
+
+// A QApplication for the whole test program (Qt needs exactly one).
+inline QApplication& App()
+{
+    static int argc = 1;
+    static char name[] = "app_ui_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// A real view on a small tree in a temporary directory, with its own profile and no sound.
+class ViewFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App();
+        tree.MakeFile("one.txt", 10);
+        tree.MakeFile("sub/a.txt", 1);
+        tree.MakeFile("sub/b.txt", 2);
+        tree.MakeDir("other");
+        profile = std::make_unique<Profile>(config / "VIRLO.INI");
+        profile->WriteInt("SOUND", "SOUNDON", 0);
+        profile->WriteInt("SOUND", "MUSIC", 0);
+        profile->WriteInt("SIZES", "ANIMATION", 0);
+    }
+
+    CVirloView& Show()
+    {
+        doc = std::make_unique<CVirloDoc>(tree.Path());
+        view = std::make_unique<CVirloView>(*doc, *profile, prompter, keys, false, [](int) {});
+        view->resize(640, 480);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        return *view;
+    }
+
+    TempDir tree, config;
+    std::unique_ptr<Profile> profile;
+    ScriptedPrompter prompter;
+    KeyState keys;
+    std::unique_ptr<CVirloDoc> doc;
+    std::unique_ptr<CVirloView> view;
+};
+
+} // namespace virlo::test

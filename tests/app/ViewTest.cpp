@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandTable.h"
+#include "SceneCanvas.h"
+#include "ViewFixture.h"
+
+#include <QScrollBar>
+
+using namespace virlo;
+
+using ViewTest = test::ViewFixture;
+
+TEST_F(ViewTest, AFreshViewShowsTheTreeWithItsThumbsInPlace)
+{
+    CVirloView& v = Show();
+    EXPECT_EQ(v.GetScene().Size(), 3u); // the root and its two subdirectories
+    EXPECT_EQ(v.HorizontalBar()->value(), 102);
+    EXPECT_EQ(v.VerticalBar()->value(), 190);
+    EXPECT_TRUE(v.IsCommandChecked(Cmd::VertScrollAsDepth) == false);
+    v.OnCommand(Cmd::VertScrollAsDepth);
+    EXPECT_TRUE(v.IsCommandChecked(Cmd::VertScrollAsDepth));
+    EXPECT_EQ(v.VerticalBar()->value(), 140);
+    EXPECT_FLOAT_EQ(v.GetCamera().z, 40.0f); // the toggle does not move the camera
+    EXPECT_TRUE(v.Selection().driveSelected);
+}
+
+TEST_F(ViewTest, MovementCommandsMoveTheCameraAndEnableBack)
+{
+    CVirloView& v = Show();
+    EXPECT_FALSE(v.IsCommandEnabled(Cmd::Back));
+    v.OnCommand(Cmd::Right);
+    EXPECT_FLOAT_EQ(v.GetCamera().x, 3.0f);
+    EXPECT_EQ(v.HorizontalBar()->value(), 103);
+    EXPECT_TRUE(v.IsCommandEnabled(Cmd::Back));
+    v.OnCommand(Cmd::Back);
+    EXPECT_FLOAT_EQ(v.GetCamera().x, 2.0f);
+    EXPECT_FALSE(v.IsCommandEnabled(Cmd::Back));
+    v.OnCommand(Cmd::BottomOfDirectory);
+    EXPECT_FLOAT_EQ(v.GetCamera().y, 0.2f);
+    EXPECT_EQ(v.VerticalBar()->value(), 198);
+}
+
+TEST_F(ViewTest, ScrollBarsMoveTheCamera)
+{
+    CVirloView& v = Show();
+    v.HorizontalBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_FLOAT_EQ(v.GetCamera().x, 7.0f);
+    EXPECT_EQ(v.HorizontalBar()->value(), 107);
+    v.VerticalBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_FLOAT_EQ(v.GetCamera().y, 6.0f);
+    EXPECT_EQ(v.VerticalBar()->value(), 188);
+}
+
+TEST_F(ViewTest, TravelMovesThePictureAndOpensTheDrawers)
+{
+    CVirloView& v = Show();
+    const QImage before = v.Canvas()->GrabFrame();
+    SceneObject* sub = nullptr;
+    for (const auto& o : v.GetScene().Objects())
+        if (o->name == "sub")
+            sub = o.get();
+    ASSERT_NE(sub, nullptr);
+    doc->Tree().OpenEntry(sub->entry);
+    v.LayOutAgain();
+    for (const auto& o : v.GetScene().Objects())
+        if (o->name == "sub")
+            sub = o.get();
+    FileEntry* subEntry = sub->entry;
+    v.TravelTo(*sub); // lays the scene out again: `sub` is gone
+    EXPECT_EQ(v.CurrentDirectory(), subEntry);
+    EXPECT_LT(v.GetCamera().z, 40.0f);
+    EXPECT_TRUE(v.GetScene().DrawersShown());
+    const QImage after = v.Canvas()->GrabFrame();
+    EXPECT_NE(before, after);
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FileMenuCommands.h"
+
+#include "CVirloDoc.h"
+#include "CVirloView.h"
+#include "CommandTable.h"
+#include "FileFilterDialog.h"
+#include "SelectedItemsDialog.h"
+#include "SortOrderDialog.h"
+
+namespace virlo {
+
+bool FileMenuCommands::HandlesCommand(int id) const
+{
+    return id == Cmd::FileFilter || id == Cmd::SortOrder || id == Cmd::SelectedList;
+}
+
+void FileMenuCommands::OnCommand(int id)
+{
+    switch (id) {
+    case Cmd::FileFilter: FileFilter(); break;
+    case Cmd::SortOrder: SortOrder(); break;
+    case Cmd::SelectedList: SelectedList(); break;
+    default: break;
+    }
+}
+
+void FileMenuCommands::FileFilter()
+{
+    virlo::FileFilter copy = view_.Filter();
+    FileFilterDialog dialog(copy, view_.GetPrompter(), &view_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    view_.Filter() = copy;
+    view_.BuildDrawers();
+    view_.RenderNow();
+}
+
+void FileMenuCommands::SortOrder()
+{
+    SortOrderDialog dialog(view_.GetSettings(), view_.GetProfile(), &view_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    DriveTree& tree = view_.Document().Tree();
+    if (FileEntry* current = view_.CurrentDirectory())
+        tree.OpenEntry(current);
+    else
+        tree.ResetToRoot(view_.Document().RootPath());
+    // The directories below the reread one were replaced: the scene must not keep pointing at them.
+    view_.LayOutAgain();
+    view_.BuildDrawers();
+    view_.RenderNow();
+}
+
+void FileMenuCommands::SelectedList()
+{
+    SelectedItemsDialog dialog(view_.GetSettings(), view_.GetProfile(), view_.Selection(), view_.Document().Tree(),
+                               view_.HelpOpener(), {}, &view_);
+    dialog.exec();
+    view_.RenderNow();
+}
+
+} // namespace virlo

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "CommandTarget.h"
+
+namespace virlo {
+
+class CVirloView;
+
+// The File and View menu commands that open a dialog on the view's model and then bring the scene
+// up to date: file filter, sort order and the selected-items list.
+class FileMenuCommands : public CommandTarget {
+public:
+    explicit FileMenuCommands(CVirloView& view) : view_(view) {}
+
+    bool HandlesCommand(int id) const override;
+    bool IsCommandEnabled(int id) const override { return HandlesCommand(id); }
+    bool IsCommandChecked(int) const override { return false; }
+    void OnCommand(int id) override;
+
+private:
+    void FileFilter();
+    void SortOrder();
+    void SelectedList();
+
+    CVirloView& view_;
+};
+
+} // namespace virlo
