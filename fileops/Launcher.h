@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace virlo {
+
+class ClassesView;
+class ProcessStarter;
+class Prompter;
+
+// How a launch went.
+enum class LaunchResult {
+    Started,
+    NoAssociation, // a document whose type has no program to open it
+    StartFailed,   // the program (or the program file itself) could not be started
+};
+
+// Starts files: programs directly, documents through the program their type is associated with in
+// the file classes. Always with an argument vector (never a shell), the file's full path as the one
+// argument, and the user's home directory as the working directory.
+class Launcher {
+public:
+    Launcher(const ClassesView& classes, ProcessStarter& starter);
+
+    // The key that holds a file's type: "." + the text after the last "." of its name ("" for a
+    // name without one, or a dot-file such as ".profile"). The last dot, because names such as
+    // "report.final.pdf" are common here.
+    static std::string TypeKeyOf(const std::string& path);
+    // A program: a regular file (links followed) with the owner's execute bit and an ELF or "#!"
+    // header. Data files on foreign file systems often carry execute bits; those are documents.
+    static bool IsProgramFile(const std::string& path);
+    // The program of an open command: the text inside leading quotes; otherwise the shortest
+    // blank-ended prefix that names an existing file (so an unquoted "/opt/My App/run %1" still
+    // finds its program), else the text up to the first blank.
+    static std::string ProgramOfCommand(const std::string& command);
+
+    // The name of the file's type ("txtfile", "text/plain"), or nothing.
+    std::optional<std::string> FileTypeName(const std::string& path) const;
+    // The open command of the file's type, or nothing.
+    std::optional<std::string> FindAssociatedProgram(const std::string& path) const;
+    // What shows the file as an icon: a full path to an image, a theme icon name, or "" for none
+    // (the caller keeps its generic icon). An ".ico" file is its own icon; a program's icon is the
+    // theme icon named after it; a document shows its type's DefaultIcon, else its program's.
+    std::string FileIconName(const std::string& path) const;
+
+    LaunchResult LaunchFile(const std::string& path);
+    // LaunchFile, then the message for a failure. True when something was started.
+    bool LaunchFileOrExplain(const std::string& path, Prompter& prompter);
+
+    // "You will need to make an assoication ..." (caption "Message", OK, information icon).
+    static void ShowNeedAssociation(Prompter& prompter);
+
+private:
+    const ClassesView& classes_;
+    ProcessStarter& starter_;
+    std::string lastProgram_; // the program of the last launch, for its failure message
+};
+
+} // namespace virlo

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "UriList.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unistd.h>
+
+namespace virlo {
+
+namespace {
+
+bool KeptAsIs(unsigned char c)
+{
+    return std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+}
+
+std::string PercentDecoded(const std::string& text)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]))
+            && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string HostName()
+{
+    char name[256] = {};
+    return ::gethostname(name, sizeof name - 1) == 0 ? name : "";
+}
+
+// The path of a local "file:" URI, or "" for anything else.
+std::string LocalPath(const std::string& uri)
+{
+    const std::string scheme = "file:";
+    if (uri.size() <= scheme.size() || !std::equal(scheme.begin(), scheme.end(), uri.begin(),
+                                                   [](char a, char b) { return a == std::tolower(b); }))
+        return {};
+    std::string rest = uri.substr(scheme.size());
+    if (rest.starts_with("//")) {
+        const size_t slash = rest.find('/', 2);
+        if (slash == std::string::npos)
+            return {};
+        const std::string host = rest.substr(2, slash - 2);
+        if (!host.empty() && host != "localhost" && host != HostName())
+            return {};
+        rest = rest.substr(slash);
+    }
+    const size_t end = rest.find_first_of("?#");
+    rest = PercentDecoded(rest.substr(0, end));
+    return rest.starts_with('/') ? rest : std::string();
+}
+
+} // namespace
+
+std::string UriListOf(const std::vector<std::string>& paths)
+{
+    static const char* hex = "0123456789ABCDEF";
+    std::string list;
+    for (const std::string& path : paths) {
+        list += "file://";
+        for (const unsigned char c : path) {
+            if (KeptAsIs(c)) {
+                list += static_cast<char>(c);
+            } else {
+                list += '%';
+                list += hex[c >> 4];
+                list += hex[c & 15];
+            }
+        }
+        list += "\r\n";
+    }
+    return list;
+}
+
+std::vector<std::string> LocalPathsOfUriList(const std::string& uriList)
+{
+    std::vector<std::string> paths;
+    size_t start = 0;
+    while (start < uriList.size()) {
+        size_t end = uriList.find('\n', start);
+        if (end == std::string::npos)
+            end = uriList.size();
+        std::string line = uriList.substr(start, end - start);
+        start = end + 1;
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (std::string path = LocalPath(line); !path.empty())
+            paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+} // namespace virlo
