@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassesStore.h"
+#include "DetachedProcessStarter.h"
 #include "DesktopClasses.h"
 #include "FakeDesktop.h"
 #include "LaunchTexts.h"
@@ -9,8 +10,12 @@
 #include "ScriptedPrompter.h"
 
 #include <QDir>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace virlo;
 using namespace virlo::test;
@@ -145,4 +150,27 @@ TEST_F(LauncherTest, AFailedStartIsReportedNotTakenForSuccess)
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text, "VIRLO could not start the program /usr/bin/viewer.");
     EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Exclamation);
+}
+
+TEST_F(LauncherTest, ARealStartPassesTheNameUntouched)
+{
+    const std::string out = dir / "out";
+    const std::string viewer = Executable("bin/viewer", "#!/bin/sh\nprintf '%s|%s|%s' \"$#\" \"$1\" \"$PWD\" > '" + out
+                                                             + ".tmp'\nmv '" + out + ".tmp' '" + out + "'\n");
+    Associate(".zzdoc", viewer + " %1");
+    const std::string file = dir.MakeFile("docs/$(touch pwned); -x 'q\" `id`.zzdoc");
+    DetachedProcessStarter real;
+    Launcher launcher(classes, real);
+    ASSERT_EQ(launcher.LaunchFile(file), LaunchResult::Started);
+
+    // The started program runs on its own; wait for what it wrote (the test's own time limit
+    // ends a hang).
+    while (!std::filesystem::exists(out))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(out);
+    std::string seen;
+    std::getline(in, seen);
+    EXPECT_EQ(seen, "1|" + file + "|" + home);
+    EXPECT_FALSE(std::filesystem::exists(home + "/pwned"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "docs/pwned"));
 }
