@@ -3,7 +3,7 @@
 
 namespace virlo {
 
-MidiPlayer::MidiPlayer(MidiSequencer& sequencer) : sequencer_(sequencer)
+MidiPlayer::MidiPlayer(std::unique_ptr<MidiSequencer> sequencer) : sequencer_(std::move(sequencer))
 {
     // The restart is a timer rather than a nested wait, so a dialog opened meanwhile that stops
     // the music also cancels the restart.
@@ -24,7 +24,7 @@ bool MidiPlayer::open(const std::string& path)
     stop();
     close();
     path_ = path;
-    open_ = sequencer_.Open(path);
+    open_ = sequencer_->Open(path);
     return open_;
 }
 
@@ -32,10 +32,10 @@ bool MidiPlayer::play(bool repeat)
 {
     if (!open_)
         return false;
-    if (sequencer_.IsPlaying().value_or(false))
+    if (sequencer_->IsPlaying().value_or(false))
         return false;
     repeat_ = repeat;
-    playing_ = sequencer_.Play([this] { OnSongEnded(); });
+    playing_ = sequencer_->Play([this] { OnSongEnded(); });
     return playing_;
 }
 
@@ -44,7 +44,7 @@ void MidiPlayer::stop()
     restart_.stop();
     if (!playing_)
         return;
-    sequencer_.Stop();
+    sequencer_->Stop();
     playing_ = false;
 }
 
@@ -53,7 +53,7 @@ void MidiPlayer::close()
     restart_.stop();
     if (!open_)
         return;
-    sequencer_.Close();
+    sequencer_->Close();
     open_ = false;
 }
 

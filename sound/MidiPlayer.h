@@ -5,17 +5,18 @@
 
 #include <QObject>
 #include <QTimer>
+#include <memory>
 #include <string>
 
 namespace virlo {
 
-// Plays the background song of one view on a sequencer it uses (owned by the caller).
+// Plays the background song of one view on a sequencer it owns.
 // States: closed -> open -> playing -> closed again when the song ends. A song played with
 // `repeat` is opened and played again one second after each end, until it is stopped or closed.
 // Every failure is silent.
 class MidiPlayer : public QObject {
 public:
-    explicit MidiPlayer(MidiSequencer& sequencer);
+    explicit MidiPlayer(std::unique_ptr<MidiSequencer> sequencer);
     // Stops a playing song and closes an open one.
     ~MidiPlayer() override;
 
@@ -40,7 +41,7 @@ private:
     void OnSongEnded();
     void Restart();
 
-    MidiSequencer& sequencer_;
+    std::unique_ptr<MidiSequencer> sequencer_;
     std::string path_;
     bool open_ = false;
     bool playing_ = false;

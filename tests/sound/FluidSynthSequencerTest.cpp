@@ -79,8 +79,7 @@ TEST(FluidSynthSequencerTest, ARepeatingSongStartsAgainAfterItsEnd)
 {
     test::TempDir dir;
     const std::string song = dir.MakeFileWith("short.mid", ShortSong);
-    FluidSynthSequencer sequencer(ToFile(dir / "out.raw"));
-    MidiPlayer player(sequencer);
+    MidiPlayer player(std::make_unique<FluidSynthSequencer>(ToFile(dir / "out.raw")));
     ASSERT_TRUE(player.open(song));
     ASSERT_TRUE(player.play(true));
     EXPECT_TRUE(WaitWhileDispatching(10000, [&] { return !player.IsOpen(); })) << "the song ends";

@@ -22,131 +22,141 @@ protected:
     {
         QElapsedTimer clock;
         clock.start();
-        WaitWhileDispatching(3000, [&] { return std::count(sequencer_.log.begin(), sequencer_.log.end(), "play") >= plays; });
+        WaitWhileDispatching(3000, [&] { return std::count(log_->begin(), log_->end(), "play") >= plays; });
         return clock.elapsed();
     }
 
-    test::RecordingSequencer sequencer_;
-    MidiPlayer player_ {sequencer_};
+    MidiPlayerTest()
+    {
+        auto sequencer = std::make_unique<test::RecordingSequencer>();
+        log_ = sequencer->log;
+        sequencer_ = sequencer.get();
+        player_ = std::make_unique<MidiPlayer>(std::move(sequencer));
+    }
+
+    test::RecordingSequencer* sequencer_ = nullptr;
+    std::shared_ptr<Log> log_;
+    std::unique_ptr<MidiPlayer> player_;
 };
 
 TEST_F(MidiPlayerTest, OpensAndPlaysASong)
 {
-    EXPECT_TRUE(player_.open("song.mid"));
-    EXPECT_TRUE(player_.play(false));
-    EXPECT_TRUE(player_.IsPlaying());
-    EXPECT_EQ(sequencer_.log, (Log {"open song.mid", "status", "play"}));
+    EXPECT_TRUE(player_->open("song.mid"));
+    EXPECT_TRUE(player_->play(false));
+    EXPECT_TRUE(player_->IsPlaying());
+    EXPECT_EQ(*log_, (Log {"open song.mid", "status", "play"}));
 }
 
 TEST_F(MidiPlayerTest, PlayNeedsAnOpenSongThatIsNotPlayingYet)
 {
-    EXPECT_FALSE(player_.play(true));
-    EXPECT_TRUE(sequencer_.log.empty());
+    EXPECT_FALSE(player_->play(true));
+    EXPECT_TRUE(log_->empty());
 
-    ASSERT_TRUE(player_.open("song.mid"));
-    sequencer_.reportsPlaying = true;
-    EXPECT_FALSE(player_.play(true));
-    EXPECT_FALSE(player_.IsPlaying());
-    EXPECT_EQ(sequencer_.log, (Log {"open song.mid", "status"}));
+    ASSERT_TRUE(player_->open("song.mid"));
+    sequencer_->reportsPlaying = true;
+    EXPECT_FALSE(player_->play(true));
+    EXPECT_FALSE(player_->IsPlaying());
+    EXPECT_EQ(*log_, (Log {"open song.mid", "status"}));
 }
 
 TEST_F(MidiPlayerTest, OpeningAgainStopsAndClosesTheSongFirst)
 {
-    ASSERT_TRUE(player_.open("one.mid"));
-    ASSERT_TRUE(player_.play(false));
-    EXPECT_TRUE(player_.open("two.mid"));
-    EXPECT_EQ(sequencer_.log, (Log {"open one.mid", "status", "play", "stop", "close", "open two.mid"}));
+    ASSERT_TRUE(player_->open("one.mid"));
+    ASSERT_TRUE(player_->play(false));
+    EXPECT_TRUE(player_->open("two.mid"));
+    EXPECT_EQ(*log_, (Log {"open one.mid", "status", "play", "stop", "close", "open two.mid"}));
 }
 
 TEST_F(MidiPlayerTest, ASongPlayedOnceClosesAtItsEnd)
 {
-    ASSERT_TRUE(player_.open("song.mid"));
-    ASSERT_TRUE(player_.play(false));
-    sequencer_.EndSong();
-    EXPECT_FALSE(player_.IsOpen());
+    ASSERT_TRUE(player_->open("song.mid"));
+    ASSERT_TRUE(player_->play(false));
+    sequencer_->EndSong();
+    EXPECT_FALSE(player_->IsOpen());
     WaitWhileDispatching(MidiPlayer::RestartMilliseconds + 300);
-    EXPECT_EQ(sequencer_.log, (Log {"open song.mid", "status", "play", "stop", "close"}));
+    EXPECT_EQ(*log_, (Log {"open song.mid", "status", "play", "stop", "close"}));
 }
 
 TEST_F(MidiPlayerTest, ARepeatingSongRestartsAboutOneSecondAfterEachEnd)
 {
-    ASSERT_TRUE(player_.open("song.mid"));
-    ASSERT_TRUE(player_.play(true));
+    ASSERT_TRUE(player_->open("song.mid"));
+    ASSERT_TRUE(player_->play(true));
     for (int round = 2; round <= 3; ++round) {
-        sequencer_.EndSong();
-        EXPECT_FALSE(player_.IsOpen());
+        sequencer_->EndSong();
+        EXPECT_FALSE(player_->IsOpen());
         const qint64 waited = WaitForPlays(round);
         EXPECT_GE(waited, MidiPlayer::RestartMilliseconds - 50);
-        EXPECT_TRUE(player_.IsPlaying());
+        EXPECT_TRUE(player_->IsPlaying());
     }
-    EXPECT_EQ(sequencer_.log, (Log {"open song.mid", "status", "play",
+    EXPECT_EQ(*log_, (Log {"open song.mid", "status", "play",
                                     "stop", "close", "open song.mid", "status", "play",
                                     "stop", "close", "open song.mid", "status", "play"}));
 }
 
 TEST_F(MidiPlayerTest, StoppingOrClosingCancelsAPendingRestart)
 {
-    ASSERT_TRUE(player_.open("song.mid"));
-    ASSERT_TRUE(player_.play(true));
-    sequencer_.EndSong();
+    ASSERT_TRUE(player_->open("song.mid"));
+    ASSERT_TRUE(player_->play(true));
+    sequencer_->EndSong();
     // "Reset MIDI Device" while the restart waits.
-    player_.stop();
-    player_.close();
+    player_->stop();
+    player_->close();
     WaitWhileDispatching(MidiPlayer::RestartMilliseconds + 300);
-    EXPECT_FALSE(player_.IsOpen());
-    EXPECT_EQ(std::count(sequencer_.log.begin(), sequencer_.log.end(), "play"), 1);
+    EXPECT_FALSE(player_->IsOpen());
+    EXPECT_EQ(std::count(log_->begin(), log_->end(), "play"), 1);
 }
 
 TEST_F(MidiPlayerTest, ResetWhenNothingIsOpenDoesNothing)
 {
-    player_.stop();
-    player_.close();
-    EXPECT_TRUE(sequencer_.log.empty());
+    player_->stop();
+    player_->close();
+    EXPECT_TRUE(log_->empty());
 }
 
 TEST_F(MidiPlayerTest, AFailedOpenLeavesThePlayerClosed)
 {
-    sequencer_.refuseOpen = true;
-    EXPECT_FALSE(player_.open("missing.mid"));
-    EXPECT_FALSE(player_.play(false));
-    EXPECT_EQ(sequencer_.log, (Log {"open missing.mid"}));
+    sequencer_->refuseOpen = true;
+    EXPECT_FALSE(player_->open("missing.mid"));
+    EXPECT_FALSE(player_->play(false));
+    EXPECT_EQ(*log_, (Log {"open missing.mid"}));
 }
 
 TEST(MidiPlayerLifetimeTest, DestructionStopsAndClosesTheSong)
 {
-    test::RecordingSequencer sequencer;
+    auto sequencer = std::make_unique<test::RecordingSequencer>();
+    const std::shared_ptr<Log> log = sequencer->log;
     {
-        MidiPlayer player(sequencer);
+        MidiPlayer player(std::move(sequencer));
         ASSERT_TRUE(player.open("song.mid"));
         ASSERT_TRUE(player.play(false));
     }
-    EXPECT_EQ(sequencer.log, (Log {"open song.mid", "status", "play", "stop", "close"}));
+    EXPECT_EQ(*log, (Log {"open song.mid", "status", "play", "stop", "close"}));
 }
 
 TEST_F(MidiPlayerTest, MusicSettingsChooseNothingOnceOrRepeat)
 {
     Settings s = Settings::Defaults("/data/");
     s.music = 2;
-    ApplyMusicSettings(player_, s);
-    EXPECT_TRUE(player_.IsPlaying());
-    sequencer_.EndSong();
+    ApplyMusicSettings(*player_, s);
+    EXPECT_TRUE(player_->IsPlaying());
+    sequencer_->EndSong();
     WaitForPlays(2);
-    EXPECT_TRUE(player_.IsPlaying()) << "mode 2 repeats";
+    EXPECT_TRUE(player_->IsPlaying()) << "mode 2 repeats";
 
     s.music = 0;
-    ApplyMusicSettings(player_, s);
-    EXPECT_FALSE(player_.IsOpen());
+    ApplyMusicSettings(*player_, s);
+    EXPECT_FALSE(player_->IsOpen());
 
     s.music = 1;
-    ApplyMusicSettings(player_, s);
-    sequencer_.EndSong();
+    ApplyMusicSettings(*player_, s);
+    sequencer_->EndSong();
     WaitWhileDispatching(MidiPlayer::RestartMilliseconds + 300);
-    EXPECT_FALSE(player_.IsOpen()) << "mode 1 plays once";
+    EXPECT_FALSE(player_->IsOpen()) << "mode 1 plays once";
 
     s.music = 7;
-    sequencer_.log.clear();
-    ApplyMusicSettings(player_, s);
-    EXPECT_TRUE(sequencer_.log.empty());
+    log_->clear();
+    ApplyMusicSettings(*player_, s);
+    EXPECT_TRUE(log_->empty());
 }
 
 } // namespace

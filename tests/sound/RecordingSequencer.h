@@ -3,6 +3,7 @@
 
 #include "MidiSequencer.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,37 +14,38 @@ namespace virlo::test {
 // the playing state the test sets, and ends the song when the test says so.
 class RecordingSequencer : public MidiSequencer {
 public:
-    mutable std::vector<std::string> log; // the status query is const, and logged too
+    // Shared, so a test can read it after the player that owns the sequencer is gone.
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
     bool refuseOpen = false;
     bool reportsPlaying = false;
 
     bool Open(const std::string& path) override
     {
-        log.push_back("open " + path);
+        log->push_back("open " + path);
         open_ = !refuseOpen;
         return open_;
     }
     bool Play(std::function<void()> ended) override
     {
-        log.push_back("play");
+        log->push_back("play");
         ended_ = std::move(ended);
         return open_;
     }
     std::optional<bool> IsPlaying() const override
     {
-        log.push_back("status");
+        log->push_back("status");
         if (!open_)
             return std::nullopt;
         return reportsPlaying;
     }
     bool Stop() override
     {
-        log.push_back("stop");
+        log->push_back("stop");
         return open_;
     }
     bool Close() override
     {
-        log.push_back("close");
+        log->push_back("close");
         return std::exchange(open_, false);
     }
 

@@ -107,8 +107,7 @@ TEST(SoundAssetsTest, TheSongIsHeardThroughThePlayer)
     {
         FluidSynthSequencer::Options options;
         options.settings = {{"audio.driver", "file"}, {"audio.file.name", dir / "song.raw"}, {"audio.file.type", "raw"}};
-        FluidSynthSequencer sequencer(options);
-        MidiPlayer player(sequencer);
+        MidiPlayer player(std::make_unique<FluidSynthSequencer>(options));
         Settings s = Shipped;
         s.music = 1;
         ApplyMusicSettings(player, s);

@@ -42,6 +42,9 @@ protected:
         auto device = std::make_unique<test::RecordingWaveDevice>();
         device_ = device.get();
         wavePlayer_ = std::make_unique<WavePlayer>(std::move(device));
+        auto sequencer = std::make_unique<test::RecordingSequencer>();
+        songLog_ = sequencer->log;
+        midiPlayer_ = std::make_unique<MidiPlayer>(std::move(sequencer));
     }
     ~SoundDialogsTest() override { unsetenv("VIRLO_DATA_DIR"); }
 
@@ -51,8 +54,8 @@ protected:
     Profile profile_ {dir_ / "VIRLO.INI"};
     test::RecordingWaveDevice* device_ = nullptr;
     std::unique_ptr<WavePlayer> wavePlayer_;
-    test::RecordingSequencer sequencer_;
-    MidiPlayer midiPlayer_ {sequencer_};
+    std::shared_ptr<Log> songLog_;
+    std::unique_ptr<MidiPlayer> midiPlayer_;
 };
 
 TEST_F(SoundDialogsTest, SoundDialogShowsItsControlsAndAppliesThem)
@@ -110,7 +113,7 @@ TEST_F(SoundDialogsTest, MusicDialogShowsTheModeAndStartsTheSongOnApply)
 {
     settings_.music = 1;
     settings_.songName = "/music/tune.mid";
-    MusicDialog dialog(settings_, profile_, midiPlayer_);
+    MusicDialog dialog(settings_, profile_, *midiPlayer_);
     EXPECT_EQ(dialog.windowTitle(), "Background Music");
     EXPECT_TRUE(WithText<QLabel>(dialog, "MIDI File:"));
     EXPECT_TRUE(WithText<QLineEdit>(dialog, "/music/tune.mid"));
@@ -124,26 +127,26 @@ TEST_F(SoundDialogsTest, MusicDialogShowsTheModeAndStartsTheSongOnApply)
     WithText<QPushButton>(dialog, "Apply")->click();
     EXPECT_EQ(settings_.music, 2);
     EXPECT_EQ(profile_.ReadInt("SOUND", "MUSIC", 0), 2);
-    EXPECT_EQ(sequencer_.log, (Log {"open /music/tune.mid", "status", "play"}));
+    EXPECT_EQ(*songLog_, (Log {"open /music/tune.mid", "status", "play"}));
 }
 
 TEST_F(SoundDialogsTest, MusicDialogResetStopsTheSongAndDefaultsChooseNoMusic)
 {
-    ASSERT_TRUE(midiPlayer_.open("/music/tune.mid"));
-    ASSERT_TRUE(midiPlayer_.play(true));
+    ASSERT_TRUE(midiPlayer_->open("/music/tune.mid"));
+    ASSERT_TRUE(midiPlayer_->play(true));
     settings_.music = 5;
-    MusicDialog dialog(settings_, profile_, midiPlayer_);
+    MusicDialog dialog(settings_, profile_, *midiPlayer_);
     for (QRadioButton* radio : dialog.findChildren<QRadioButton*>())
         EXPECT_FALSE(radio->isChecked()) << radio->text().toStdString();
 
     WithText<QPushButton>(dialog, "Reset MIDI Device")->click();
-    EXPECT_FALSE(midiPlayer_.IsOpen());
+    EXPECT_FALSE(midiPlayer_->IsOpen());
     WithText<QPushButton>(dialog, "Defaults")->click();
     EXPECT_TRUE(WithText<QRadioButton>(dialog, "No background music (default.)")->isChecked());
     EXPECT_TRUE(WithText<QLineEdit>(dialog, QString::fromStdString(dir_.Path() + "/virlo.mid")));
     WithText<QPushButton>(dialog, "Cancel")->click();
     EXPECT_EQ(settings_.music, 5);
-    EXPECT_EQ(sequencer_.log.back(), "close");
+    EXPECT_EQ(songLog_->back(), "close");
 }
 
 } // namespace
