@@ -6,10 +6,18 @@
 #include "CommandTable.h"
 #include "DataDirectory.h"
 #include "FileMenuCommands.h"
+#include "FileOperations.h"
+#include "FluidSynthSequencer.h"
+#include "MidiPlayer.h"
+#include "OptionsMenuCommands.h"
+#include "SdlWaveDevice.h"
+#include "SoundEffects.h"
+#include "WavePlayer.h"
 #include "Profile.h"
 #include "SceneCanvas.h"
 #include "ScrollBarMapping.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -52,6 +60,10 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
     connect(vertical_, &QScrollBar::sliderReleased, this, [this] { OnThumbReleased(vertical_); });
 
     handlers_.push_back(std::make_unique<FileMenuCommands>(*this));
+    handlers_.push_back(std::make_unique<OptionsMenuCommands>(*this));
+    auto fileOps = std::make_unique<FileOperations>(*this);
+    fileOps_ = fileOps.get();
+    handlers_.push_back(std::move(fileOps));
 
     travelTimer_ = new QTimer(this);
     travelTimer_->setInterval(Travel::kTimerInterval);
@@ -61,6 +73,8 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
 CVirloView::~CVirloView()
 {
     travel_.StopOnDestroy();
+    if (wave_ && settings_.soundOn == 1)
+        wave_->close();
 }
 
 void CVirloView::SetClock(const TickClock& clock)
@@ -80,12 +94,17 @@ void CVirloView::showEvent(QShowEvent* event)
 void CVirloView::InitialUpdate()
 {
     LayOutAgain();
+    wave_ = std::make_unique<WavePlayer>(std::make_unique<SdlWaveDevice>());
     for (QScrollBar* bar : {vertical_, horizontal_}) {
         bar->setRange(0, 200);
         bar->setPageStep(10);
     }
     UpdateScrollBars();
     selection_.SelectRoot(&doc_.Tree(), doc_.RootPath());
+    if (settings_.soundOn == 1)
+        ApplySoundSettings(*wave_, settings_);
+    midi_ = std::make_unique<MidiPlayer>(std::make_unique<FluidSynthSequencer>());
+    ApplyMusicSettings(*midi_, settings_);
     RenderNow();
 }
 
@@ -279,7 +298,7 @@ void CVirloView::Refresh()
     LayOutAgain();
     selection_.Clear();
     Home();
-    PlaySound(settings_.completeSound);
+    PlaySoundEffect(settings_.completeSound);
 }
 
 void CVirloView::ClearFileDetails()
@@ -288,7 +307,7 @@ void CVirloView::ClearFileDetails()
     RereadTree();
     LayOutAgain();
     selection_.Clear();
-    PlaySound(settings_.completeSound);
+    PlaySoundEffect(settings_.completeSound);
     RenderNow();
 }
 
@@ -375,11 +394,32 @@ void CVirloView::StopTravelTimer()
     travelTimer_->stop();
 }
 
-void CVirloView::PlaySound(const std::string&)
+void CVirloView::PlaySound(const std::string& path)
 {
-    // The wave player arrives with the sound subsystem.
+    PlaySoundEffect(path);
 }
 
-void CVirloView::StopSound() {}
+void CVirloView::StopSound()
+{
+    if (wave_ && settings_.soundOn == 1)
+        wave_->stop();
+}
+
+void CVirloView::PlaySoundEffect(const std::string& path)
+{
+    if (wave_ && settings_.soundOn == 1)
+        wave_->play(path);
+}
+
+void CVirloView::SetBusy(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
 
 } // namespace virlo

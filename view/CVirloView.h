@@ -26,6 +26,9 @@ namespace virlo {
 
 class CVirloDoc;
 class FileEntry;
+class FileOperations;
+class MidiPlayer;
+class WavePlayer;
 class KeyState;
 class Profile;
 class Prompter;
@@ -45,6 +48,10 @@ public:
     Settings& GetSettings() { return settings_; }
     Profile& GetProfile() { return profile_; }
     Prompter& GetPrompter() { return prompter_; }
+    const KeyState& Keys() const { return keys_; }
+    WavePlayer& Effects() { return *wave_; }
+    MidiPlayer& Music() { return *midi_; }
+    FileOperations& FileOps() { return *fileOps_; }
     CVirloDoc& Document() { return doc_; }
     const std::function<void(int)>& HelpOpener() const { return showHelp_; }
     Camera& GetCamera() { return camera_; }
@@ -53,6 +60,7 @@ public:
     FileFilter& Filter() { return filter_; }
     PositionHistory& History() { return history_; }
     FileEntry* CurrentDirectory() const { return currentDirectory_; }
+    void SetCurrentDirectory(FileEntry* entry) { currentDirectory_ = entry; }
     TargetBox& Target() { return targetBox_; }
     SceneCanvas* Canvas() const { return canvas_; }
     QScrollBar* HorizontalBar() const { return horizontal_; }
@@ -78,6 +86,11 @@ public:
     void AfterDisplayOptionsChanged(bool visibilityChanged);
     // Travels to a box of the scene: a directory box becomes the current directory.
     void TravelTo(SceneObject& box);
+    // Plays a sound effect's file while SOUNDON is 1 (a busy player drops it).
+    void PlaySoundEffect(const std::string& path);
+    // The wait cursor while a long file operation runs.
+    void SetBusy(bool busy);
+    bool IsBusy() const { return busy_; }
 
     bool HandlesCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
@@ -128,7 +141,11 @@ private:
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
     QTimer* travelTimer_;
+    std::unique_ptr<WavePlayer> wave_;
+    std::unique_ptr<MidiPlayer> midi_;
     std::vector<std::unique_ptr<CommandTarget>> handlers_; // the menus' command handlers
+    FileOperations* fileOps_ = nullptr;                   // one of the handlers
+    bool busy_ = false;
     bool verticalAsDepth_ = false;
     bool initialised_ = false;
 };
