@@ -92,8 +92,12 @@ SdlWaveDevice::~SdlWaveDevice()
 
 bool SdlWaveDevice::StartSubsystem()
 {
-    if (!subsystemStarted_)
+    if (!subsystemStarted_) {
+        // Qt handles the program's signals; the sound server shows the program by name.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "VIRLO");
         subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     return subsystemStarted_;
 }
 
