@@ -166,7 +166,7 @@ bool OutlineFont::BuildFont(const std::string& face, bool lines, float deviation
     for (int code = 0; code < kPrebuiltCount; ++code) {
         Glyph& g = prebuiltGlyphs_[code];
         g.list = kListBase + code;
-        g.advance = CompileGlyph(static_cast<char32_t>(code), g.list);
+        CompileGlyph(static_cast<char32_t>(code), g);
         anyOutline = anyOutline || g.advance > 0;
         maxAdvance_ = std::max(maxAdvance_, g.advance);
     }
@@ -180,12 +180,24 @@ void OutlineFont::DeleteFontLists()
     extra_.clear();
 }
 
-float OutlineFont::CompileGlyph(char32_t code, GLuint list) const
+void OutlineFont::CompileGlyph(char32_t code, Glyph& glyph) const
 {
     const float advance = static_cast<float>(
         QFontMetricsF(font_).horizontalAdvance(QString::fromUcs4(&code, 1)) / kEmPixels);
     const std::vector<Contour> contours = GlyphContours(font_, code, deviation_);
-    glNewList(list, GL_COMPILE);
+    glyph.advance = advance;
+    glyph.ink = GlyphBox {};
+    for (const Contour& c : contours)
+        for (const QPointF& p : c) {
+            const auto x = static_cast<float>(p.x()), y = static_cast<float>(p.y());
+            if (glyph.ink.empty)
+                glyph.ink = GlyphBox {x, y, x, y, false};
+            glyph.ink.x0 = std::min(glyph.ink.x0, x);
+            glyph.ink.y0 = std::min(glyph.ink.y0, y);
+            glyph.ink.x1 = std::max(glyph.ink.x1, x);
+            glyph.ink.y1 = std::max(glyph.ink.y1, y);
+        }
+    glNewList(glyph.list, GL_COMPILE);
     if (lines_) {
         EmitLines(contours);
     } else {
@@ -194,7 +206,6 @@ float OutlineFont::CompileGlyph(char32_t code, GLuint list) const
     }
     glTranslatef(advance, 0, 0);
     glEndList();
-    return advance;
 }
 
 const OutlineFont::Glyph& OutlineFont::GlyphOf(char32_t code)
@@ -205,7 +216,7 @@ const OutlineFont::Glyph& OutlineFont::GlyphOf(char32_t code)
     if (it == extra_.end()) {
         Glyph g;
         g.list = glGenLists(1);
-        g.advance = CompileGlyph(code, g.list);
+        CompileGlyph(code, g);
         it = extra_.emplace(code, std::make_pair(DisplayListRange(g.list, 1), g)).first;
     }
     return it->second.second;
@@ -221,6 +232,37 @@ void OutlineFont::DrawString(const std::string& text, const RenderState& state)
     glPushMatrix();
     state.ApplyTextMaterial();
     glCallLists(static_cast<GLsizei>(lists.size()), GL_UNSIGNED_INT, lists.data());
+    glPopMatrix();
+}
+
+void OutlineFont::DrawString(const std::string& text, const RenderState& state,
+                             const GlyphFilter& filter)
+{
+    if (!Built())
+        return;
+    glPushMatrix();
+    state.ApplyTextMaterial();
+    // Shown glyphs go to GL in runs of list calls; a glyph left out gets the translation its
+    // list ends with, so the glyphs after it land exactly where they would have.
+    std::vector<GLuint> run;
+    auto flush = [&run] {
+        if (run.empty())
+            return;
+        glCallLists(static_cast<GLsizei>(run.size()), GL_UNSIGNED_INT, run.data());
+        run.clear();
+    };
+    float offset = 0;
+    for (char32_t code : CodePoints(text)) {
+        const Glyph& g = GlyphOf(code);
+        if (!g.ink.empty && filter(g.ink, offset)) {
+            run.push_back(g.list);
+        } else {
+            flush();
+            glTranslatef(g.advance, 0, 0);
+        }
+        offset += g.advance;
+    }
+    flush();
     glPopMatrix();
 }
 

@@ -4,6 +4,7 @@
 #include "DisplayListRange.h"
 
 #include <QFont>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,14 @@
 namespace virlo {
 
 class RenderState;
+
+// The box that holds a glyph's ink, in ems from its origin; empty for a glyph without outlines.
+struct GlyphBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty = true;
+};
+// Whether a glyph with this ink, `offset` ems along the string, may reach a pixel.
+using GlyphFilter = std::function<bool(const GlyphBox& ink, float offset)>;
 
 // Flat glyphs of a system font as display lists, one list per character: the glyph lies in the x-y
 // plane one unit per em with its baseline on y = 0, and the list ends by moving along +x by the
@@ -32,6 +41,10 @@ public:
     // Draws the UTF-8 `text` from the current origin in the text material of `state`; the
     // model-view matrix is kept.
     void DrawString(const std::string& text, const RenderState& state);
+    // The same, but a glyph the filter turns down only moves the origin on, exactly as its list
+    // would have.
+    void DrawString(const std::string& text, const RenderState& state, const GlyphFilter& filter);
+    bool Lines() const { return lines_; }
     // The advance of `text` in ems: how far DrawString moves along its line.
     float Advance(const std::string& text);
     // The widest advance of the characters 0 to 254, in ems.
@@ -43,10 +56,11 @@ private:
     struct Glyph {
         GLuint list = 0;
         float advance = 0;
+        GlyphBox ink;
     };
     const Glyph& GlyphOf(char32_t code);
-    // Compiles the glyph of `code` into `list`; returns its advance in ems.
-    float CompileGlyph(char32_t code, GLuint list) const;
+    // Compiles the glyph of `code` into `glyph.list` and fills in its advance and ink.
+    void CompileGlyph(char32_t code, Glyph& glyph) const;
 
     QFont font_;
     bool lines_ = false;

@@ -75,14 +75,29 @@ void RenderState::SetLights(const Settings& settings) const
 
 void RenderState::ApplyMaterial(const Color& color) const
 {
-    glMaterialfv(GL_FRONT, GL_SPECULAR, &specularColor.r);
-    glMateriali(GL_FRONT, GL_SHININESS, shininess);
-    glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, &color.r);
+    if (!materialKnown_ || !(appliedSpecular_ == specularColor)) {
+        glMaterialfv(GL_FRONT, GL_SPECULAR, &specularColor.r);
+        appliedSpecular_ = specularColor;
+    }
+    if (!materialKnown_ || appliedShininess_ != shininess) {
+        glMateriali(GL_FRONT, GL_SHININESS, shininess);
+        appliedShininess_ = shininess;
+    }
+    if (!materialKnown_ || !(appliedAmbientAndDiffuse_ == color)) {
+        glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, &color.r);
+        appliedAmbientAndDiffuse_ = color;
+    }
+    materialKnown_ = true;
 }
 
 void RenderState::ApplyTextMaterial() const
 {
+    if (materialKnown_ && appliedAmbientAndDiffuse_ == textColor)
+        return;
     glMaterialfv(GL_FRONT, GL_AMBIENT_AND_DIFFUSE, &textColor.r);
+    // The specular part stays whatever it was; only the colour is known afterwards.
+    if (materialKnown_)
+        appliedAmbientAndDiffuse_ = textColor;
 }
 
 void RenderState::DrawBox(Point3 c1, Point3 c2) const

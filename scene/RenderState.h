@@ -50,9 +50,19 @@ public:
     // One quad facing +z.
     void DrawQuad(Point3 p1, Point3 p2, Point3 p3, Point3 p4) const;
     void ApplyTextMaterial() const;
+    // Forgets which material GL holds, so the next primitive sets all of it; at the start of a
+    // pass, when anything else may have changed it.
+    void ForgetMaterial() const { materialKnown_ = false; }
 
 private:
     void ApplyMaterial(const Color& color) const;
+    void ApplyAmbientAndDiffuse(const Color& color) const;
+
+    // The front material GL holds. Setting it again to the same values changes nothing in the
+    // picture but ends GL's run of primitives, so unchanged values are not sent.
+    mutable bool materialKnown_ = false;
+    mutable Color appliedSpecular_, appliedAmbientAndDiffuse_;
+    mutable int appliedShininess_ = 0;
 };
 
 } // namespace virlo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SceneLabels.h"
 
+#include "GlyphCuller.h"
 #include "OutlineFont.h"
 #include "SceneObject.h"
 #include "Settings.h"
@@ -50,49 +51,59 @@ int CharacterCount(const std::string& text)
                                 .size());
 }
 
-// A column-major 4 x 4 matrix with the GL meaning of each step, to follow a label on the CPU.
-struct Matrix {
-    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-
-    void Multiply(const float r[16])
-    {
-        float out[16];
-        for (int col = 0; col < 4; ++col)
-            for (int row = 0; row < 4; ++row) {
-                float sum = 0;
-                for (int k = 0; k < 4; ++k)
-                    sum += m[k * 4 + row] * r[col * 4 + k];
-                out[col * 4 + row] = sum;
-            }
-        std::copy(out, out + 16, m);
-    }
-    void Apply(const Label::Step& s)
-    {
-        if (s.op == Label::Step::Translate) {
-            const float t[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, s.a, s.b, s.c, 1};
-            Multiply(t);
-        } else if (s.op == Label::Step::Scale) {
-            const float t[16] = {s.a, 0, 0, 0, 0, s.b, 0, 0, 0, 0, s.c, 0, 0, 0, 0, 1};
-            Multiply(t);
-        } else {
-            const double r = s.a * M_PI / 180.0;
-            const float c = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
-            const float x = s.b, y = s.c, z = s.d; // always a unit axis here
-            const float t[16] = {x * x * (1 - c) + c,     y * x * (1 - c) + z * sn, x * z * (1 - c) - y * sn, 0,
-                                 x * y * (1 - c) - z * sn, y * y * (1 - c) + c,     y * z * (1 - c) + x * sn, 0,
-                                 x * z * (1 - c) + y * sn, y * z * (1 - c) - x * sn, z * z * (1 - c) + c,     0,
-                                 0, 0, 0, 1};
-            Multiply(t);
-        }
-    }
-    void Transform(float x, float y, float out[3]) const
-    {
-        for (int row = 0; row < 3; ++row)
-            out[row] = m[row] * x + m[4 + row] * y + m[12 + row];
-    }
-};
-
 } // namespace
+
+LabelMatrix LabelMatrix::Of(const Label& label)
+{
+    LabelMatrix matrix;
+    for (int i = 0; i < label.stepCount; ++i)
+        matrix.Apply(label.steps[i]);
+    return matrix;
+}
+
+void LabelMatrix::Multiply(const float r[16])
+{
+    float out[16];
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += m[k * 4 + row] * r[col * 4 + k];
+            out[col * 4 + row] = sum;
+        }
+    std::copy(out, out + 16, m);
+}
+
+void LabelMatrix::Apply(const Label::Step& s)
+{
+    if (s.op == Label::Step::Translate) {
+        const float t[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, s.a, s.b, s.c, 1};
+        Multiply(t);
+    } else if (s.op == Label::Step::Scale) {
+        const float t[16] = {s.a, 0, 0, 0, 0, s.b, 0, 0, 0, 0, s.c, 0, 0, 0, 0, 1};
+        Multiply(t);
+    } else {
+        const double radians = s.a * M_PI / 180.0;
+        const float c = static_cast<float>(std::cos(radians));
+        const float sn = static_cast<float>(std::sin(radians));
+        const float x = s.b, y = s.c, z = s.d; // always a unit axis here
+        const float t[16] = {x * x * (1 - c) + c,      y * x * (1 - c) + z * sn,
+                             x * z * (1 - c) - y * sn, 0,
+                             x * y * (1 - c) - z * sn, y * y * (1 - c) + c,
+                             y * z * (1 - c) + x * sn, 0,
+                             x * z * (1 - c) + y * sn, y * z * (1 - c) - x * sn,
+                             z * z * (1 - c) + c,      0,
+                             0,                        0,
+                             0,                        1};
+        Multiply(t);
+    }
+}
+
+void LabelMatrix::Transform(float x, float y, float out[3]) const
+{
+    for (int row = 0; row < 3; ++row)
+        out[row] = m[row] * x + m[4 + row] * y + m[12 + row];
+}
 
 void Bounds::Add(const float p[3])
 {
@@ -148,7 +159,8 @@ Label DrawerDetailLabel(const DrawerFace& face, const std::string& detail)
                               Stretch(k, k, 1)});
 }
 
-void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state)
+void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state,
+               const GlyphCuller* culler)
 {
     glLoadIdentity();
     for (int i = 0; i < label.stepCount; ++i) {
@@ -159,14 +171,22 @@ void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state)
         case Label::Step::Scale: glScalef(s.a, s.b, s.c); break;
         }
     }
-    font.DrawString(*label.text, state);
+    if (!culler) {
+        font.DrawString(*label.text, state);
+        return;
+    }
+    const LabelMatrix matrix = LabelMatrix::Of(label);
+    // Culling removes every triangle of a label seen from behind; outlines drawn as lines show.
+    if (!font.Lines() && culler->FacesAway(matrix))
+        return;
+    font.DrawString(*label.text, state, [&](const GlyphBox& ink, float offset) {
+        return culler->MayShow(matrix, ink, offset, font.Lines());
+    });
 }
 
 Bounds LabelBounds(const Label& label, float advance)
 {
-    Matrix matrix;
-    for (int i = 0; i < label.stepCount; ++i)
-        matrix.Apply(label.steps[i]);
+    const LabelMatrix matrix = LabelMatrix::Of(label);
     Bounds b;
     matrix.Transform(-kGlyphSlack, kGlyphBelow, b.min);
     std::copy(b.min, b.min + 3, b.max);

@@ -5,6 +5,7 @@
 
 namespace virlo {
 
+class GlyphCuller;
 class OutlineFont;
 class RenderState;
 class SceneObject;
@@ -42,7 +43,23 @@ Label DrawerNameLabel(const SceneObject& drawer, const DrawerFace& face);
 // The detail line of a detailed drawer, below its name.
 Label DrawerDetailLabel(const DrawerFace& face, const std::string& detail);
 
-void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state);
+// The model-view matrix a label is drawn with (column-major, as GL keeps it), followed on the CPU.
+struct LabelMatrix {
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+    static LabelMatrix Of(const Label& label);
+    // The world point of the text-plane point (x, y).
+    void Transform(float x, float y, float out[3]) const;
+
+private:
+    void Multiply(const float r[16]);
+    void Apply(const Label::Step& step);
+};
+
+// Draws the label from the identity matrix. With a culler, a label that faces away is left out
+// and so is every glyph that cannot reach a pixel; the frame is the same either way.
+void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state,
+               const GlyphCuller* culler = nullptr);
 // The world box that holds every glyph of `label`, for text of the given advance (ems).
 Bounds LabelBounds(const Label& label, float advance);
 

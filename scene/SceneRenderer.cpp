@@ -3,6 +3,7 @@
 
 #include "DetailLine.h"
 #include "FileEntry.h"
+#include "GlyphCuller.h"
 #include "OutlineFont.h"
 #include "RenderState.h"
 #include "Scene.h"
@@ -56,8 +57,13 @@ void SceneRenderer::DrawScene(const Scene& scene, const Settings& settings)
     state_.specularColor = RenderState::kSpecular;
     state_.shininess = RenderState::kShininess;
     state_.textColor = settings.text;
+    state_.ForgetMaterial();
     state_.SetLights(settings);
     LoadViewVolume();
+    if (culling_)
+        glyphCuller_.emplace();
+    else
+        glyphCuller_.reset();
     DrawFloor(settings);
     for (const auto& object : scene.Objects()) {
         if (object->kind < DirectoryBox || object->kind > ParentLink)
@@ -124,7 +130,7 @@ void SceneRenderer::DrawDirectoryBox(const SceneObject& box, const Settings& set
     Label labels[5];
     const int n = DirectoryLabels(box, settings, labels);
     for (int i = 0; i < n; ++i)
-        DrawLabel(labels[i], font_, state_);
+        DrawLabel(labels[i], font_, state_, Culler());
 }
 
 void SceneRenderer::DrawDrawer(const SceneObject& drawer)
@@ -143,10 +149,10 @@ void SceneRenderer::DrawDrawer(const SceneObject& drawer)
     state_.DrawBox({f.left, f.bottom, f.back}, {f.right, f.top, f.front});
     state_.DrawOutline({f.left - 0.0001f, f.bottom - 0.0001f, f.back - 0.0001f},
                        {f.right + 0.0001f, f.top + 0.0001f, f.front + 0.0001f});
-    DrawLabel(DrawerNameLabel(drawer, f), font_, state_);
+    DrawLabel(DrawerNameLabel(drawer, f), font_, state_, Culler());
     if (drawer.kind == DetailedFileDrawer && drawer.entry) {
         const std::string detail = DetailLine(*drawer.entry);
-        DrawLabel(DrawerDetailLabel(f, detail), font_, state_);
+        DrawLabel(DrawerDetailLabel(f, detail), font_, state_, Culler());
     }
 }
 
@@ -219,6 +225,7 @@ int32_t SceneRenderer::PickAt(Scene& scene)
     glShadeModel(GL_FLAT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    state_.ForgetMaterial();
     LoadViewVolume();
     // Every object may hit once, and a hit record takes four words: room for all of them.
     std::vector<GLuint> buffer(4 * (scene.Size() + 1), 0);

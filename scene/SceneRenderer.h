@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "GlyphCuller.h"
 #include "SceneLabels.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace virlo {
@@ -39,11 +41,13 @@ private:
     bool MayBeVisible(const SceneObject& object, const Settings& settings);
     bool Inside(const Bounds& b) const;
     void LoadViewVolume();
+    const GlyphCuller* Culler() const { return glyphCuller_ ? &*glyphCuller_ : nullptr; }
 
     RenderState& state_;
     OutlineFont& font_;
     bool culling_ = true;
     float planes_[6][4] = {};
+    std::optional<GlyphCuller> glyphCuller_;
 };
 
 } // namespace virlo
