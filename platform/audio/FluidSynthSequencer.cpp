@@ -44,6 +44,8 @@ bool FluidSynthSequencer::LoadSynth()
     fluid_settings_setstr(settings.get(), "player.timing-source", "sample");
     // FluidSynth's default gain leaves General MIDI songs very quiet; 0.5 still never clips ours.
     fluid_settings_setnum(settings.get(), "synth.gain", 0.5);
+    // Only the instruments a song uses are loaded: a General MIDI SoundFont can be 150 MB.
+    fluid_settings_setint(settings.get(), "synth.dynamic-sample-loading", 1);
     for (const auto& [name, value] : options_.settings)
         fluid_settings_setstr(settings.get(), name.c_str(), value.c_str());
     Owned<fluid_synth_t> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
