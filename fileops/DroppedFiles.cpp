@@ -9,7 +9,14 @@
 #include "Settings.h"
 #include "UriList.h"
 
+#include <QMimeData>
+
 namespace virlo {
+
+std::string DroppedUriList(const QMimeData& data)
+{
+    return data.data("text/uri-list").toStdString();
+}
 
 bool CopyDroppedFiles(CopyMove& copyMove, const std::string& uriList, const std::string& destination)
 {

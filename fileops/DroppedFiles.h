@@ -3,11 +3,17 @@
 
 #include <string>
 
+class QMimeData;
+
 namespace virlo {
 
 class CopyMove;
 class Prompter;
 struct Settings;
+
+// The "text/uri-list" of a drag or drop as raw bytes ("" when it carries none). The view accepts a
+// drag that has one.
+std::string DroppedUriList(const QMimeData& data);
 
 // Files dropped onto the view from any program: the local files of the drop's "text/uri-list" are
 // copied into `destination` (the directory under the drop point) in drop order, with the usual
