@@ -70,7 +70,7 @@ TEST(SoundAssetsTest, TheSongPlaysHalfAMinuteToAMinuteWithoutGapsOrClipping)
     fluid_settings_setnum(settings, "synth.gain", 0.5);
     fluid_settings_setnum(settings, "synth.sample-rate", 22050);
     fluid_synth_t* synth = new_fluid_synth(settings);
-    ASSERT_NE(fluid_synth_sfload(synth, "/usr/share/sounds/sf2/default-GM.sf2", 1), FLUID_FAILED);
+    ASSERT_NE(fluid_synth_sfload(synth, FluidSynthSequencer::Options {}.soundFont.c_str(), 1), FLUID_FAILED);
     fluid_player_t* player = new_fluid_player(synth);
     ASSERT_EQ(fluid_player_add(player, Shipped.songName.c_str()), FLUID_OK);
     fluid_player_play(player);
