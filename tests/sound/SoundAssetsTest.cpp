@@ -65,26 +65,22 @@ TEST(SoundAssetsTest, EveryEffectIsHeardThroughThePlayer)
 TEST(SoundAssetsTest, TheSongPlaysHalfAMinuteToAMinuteWithoutGapsOrClipping)
 {
     // Rendered as fast as FluidSynth can, with the sequencer's own gain.
-    fluid_settings_t* settings = new_fluid_settings();
-    fluid_settings_setstr(settings, "audio.file.name", "/dev/null");
-    fluid_settings_setnum(settings, "synth.gain", 0.5);
-    fluid_settings_setnum(settings, "synth.sample-rate", 22050);
-    fluid_synth_t* synth = new_fluid_synth(settings);
-    ASSERT_NE(fluid_synth_sfload(synth, FluidSynthSequencer::Options {}.soundFont.c_str(), 1), FLUID_FAILED);
-    fluid_player_t* player = new_fluid_player(synth);
-    ASSERT_EQ(fluid_player_add(player, Shipped.songName.c_str()), FLUID_OK);
-    fluid_player_play(player);
+    const std::unique_ptr<fluid_settings_t, void (*)(fluid_settings_t*)> settings(new_fluid_settings(), delete_fluid_settings);
+    fluid_settings_setnum(settings.get(), "synth.gain", 0.5);
+    fluid_settings_setnum(settings.get(), "synth.sample-rate", 22050);
+    const std::unique_ptr<fluid_synth_t, void (*)(fluid_synth_t*)> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
+    ASSERT_NE(fluid_synth_sfload(synth.get(), FluidSynthSequencer::Options {}.soundFont.c_str(), 1), FLUID_FAILED);
+    const std::unique_ptr<fluid_player_t, void (*)(fluid_player_t*)> player(new_fluid_player(synth.get()), delete_fluid_player);
+    ASSERT_EQ(fluid_player_add(player.get(), Shipped.songName.c_str()), FLUID_OK);
+    fluid_player_play(player.get());
     std::vector<int16_t> left, right, block(2 * 64);
-    while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING) {
-        fluid_synth_write_s16(synth, 64, block.data(), 0, 2, block.data(), 1, 2);
+    while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING) {
+        fluid_synth_write_s16(synth.get(), 64, block.data(), 0, 2, block.data(), 1, 2);
         for (size_t i = 0; i < block.size(); i += 2) {
             left.push_back(block[i]);
             right.push_back(block[i + 1]);
         }
     }
-    delete_fluid_player(player);
-    delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
 
     const double seconds = left.size() / 22050.0;
     EXPECT_GT(seconds, 30);
