@@ -24,7 +24,7 @@ std::string WithoutTrailingSeparator(std::string path)
 
 DirectoryInformationForm::DirectoryInformationForm(DriveTree& tree, const DirectoryNode& node, FileEntry* entry,
                                                    Prompter& prompter)
-    : name(node.path),
+    : name(WithoutTrailingSeparator(node.path)),
       boxes(entry ? AttributeBoxes::FromAttributes(entry->Attributes()) : AttributeBoxes()),
       tree_(tree),
       node_(node),
@@ -52,7 +52,11 @@ std::string DirectoryInformationForm::FromPath() const
 InformationOutcome DirectoryInformationForm::Ok()
 {
     const std::string from = FromPath();
-    const std::string to = WithoutTrailingSeparator(name);
+    // A bare name (no leading "/") renames the directory at its own level, not in our working
+    // directory.
+    const std::string to = WithoutTrailingSeparator(name.starts_with(kSeparator) || name.empty()
+                                                        ? name
+                                                        : DirectoryPart(from) + name);
     if (to != from) {
         if (IsRoot() || to.empty() || RenameEntry(from, to) != 0) {
             prompter_.Message(texts::kCannotRenameDirectory, texts::kCaptionMessage, Prompter::Buttons::Ok,

@@ -36,10 +36,11 @@ public:
     std::string FreeSpace() const;
     bool IsRoot() const { return entry_ == nullptr; }
 
-    // OK: a changed path (exact comparison; a trailing "/" aside) renames the directory and
-    // nothing else is looked at; otherwise changed boxes set its attributes. The tree's root is
-    // never renamed: the view would lose what it shows. On a failed rename the field gets the old
-    // path back. Accept when something changed, Reject when nothing did.
+    // OK: a changed path (exact comparison; a trailing "/" aside; a bare name counts as a name in
+    // the same parent directory) renames the directory and nothing else is looked at; otherwise
+    // changed boxes set its attributes. The tree's root is never renamed: the view would lose what
+    // it shows. On a failed rename the field gets the old path back. Accept when something
+    // changed, Reject when nothing did.
     InformationOutcome Ok();
 
     // After Accept, in place of RereadAll: brings the tree up to date, following a renamed

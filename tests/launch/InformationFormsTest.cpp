@@ -267,6 +267,13 @@ TEST_F(FormsTest, DirectoryRenameFollowsTheOpenedChain)
     EXPECT_EQ(std::filesystem::path(tree.Last()->path).lexically_normal(),
               std::filesystem::path(dir / "root/Old/inner/").lexically_normal());
     EXPECT_EQ(tree.Last()->entryCount, 3); // ".", ".." and f
+
+    // A bare name stays at the directory's level.
+    DirectoryInformationForm again(tree, *tree.Node(1), RootEntry("Old"), prompter);
+    EXPECT_EQ(again.name, dir / "root/Old");
+    again.name = "new name";
+    EXPECT_EQ(again.Ok(), InformationOutcome::Accept);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "root/new name/inner"));
 }
 
 TEST_F(FormsTest, DirectoryAttributesAndTheRoot)
