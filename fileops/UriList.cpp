@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "UriList.h"
 
+#include "PercentEncoding.h"
+
 #include <algorithm>
 #include <cctype>
 #include <unistd.h>
@@ -9,24 +11,11 @@ namespace virlo {
 
 namespace {
 
+// ASCII letters and digits and a few marks; never a byte above 0x7f, whatever the locale says.
 bool KeptAsIs(unsigned char c)
 {
-    return std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
-}
-
-std::string PercentDecoded(const std::string& text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]))
-            && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-'
+           || c == '.' || c == '_' || c == '~';
 }
 
 std::string HostName()
@@ -61,21 +50,9 @@ std::string LocalPath(const std::string& uri)
 
 std::string UriListOf(const std::vector<std::string>& paths)
 {
-    static const char* hex = "0123456789ABCDEF";
     std::string list;
-    for (const std::string& path : paths) {
-        list += "file://";
-        for (const unsigned char c : path) {
-            if (KeptAsIs(c)) {
-                list += static_cast<char>(c);
-            } else {
-                list += '%';
-                list += hex[c >> 4];
-                list += hex[c & 15];
-            }
-        }
-        list += "\r\n";
-    }
+    for (const std::string& path : paths)
+        list += "file://" + PercentEncoded(path, KeptAsIs) + "\r\n";
     return list;
 }
 

@@ -2,8 +2,9 @@
 #include "ClassesStore.h"
 
 #include "AtomicFile.h"
+#include "PercentEncoding.h"
+#include "XdgDirectories.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -16,33 +17,9 @@ namespace {
 // "]", so that any text survives one line of the file.
 std::string Escape(const std::string& text, bool inSection)
 {
-    std::string out;
-    for (const unsigned char c : text) {
-        if (c == '%' || c < 0x20 || c == 0x7f || (inSection && c == ']')) {
-            static const char* hex = "0123456789ABCDEF";
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
-std::string Unescape(const std::string& text)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1]))
-            && std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    return PercentEncoded(text, [inSection](unsigned char c) {
+        return c != '%' && c >= 0x20 && c != 0x7f && !(inSection && c == ']');
+    });
 }
 
 } // namespace
@@ -53,14 +30,7 @@ std::string ClassesStore::DefaultPath()
 {
     if (const char* explicitPath = std::getenv("VIRLO_CLASSES"); explicitPath && *explicitPath)
         return explicitPath;
-    std::string config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        config = std::string(home) + "/.config";
-    else
-        config = ".";
-    return config + "/virlo/classes.ini";
+    return XdgDirectories::FromEnvironment().configHome + "/virlo/classes.ini";
 }
 
 std::string ClassesStore::FoldedPath(const std::string& path)
@@ -92,10 +62,10 @@ ClassesStore::Keys ClassesStore::Load() const
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            section = Unescape(line.substr(1, line.size() - 2));
+            section = PercentDecoded(line.substr(1, line.size() - 2));
             AddWithParents(keys, section);
         } else if (line.starts_with("@=") && !FoldedPath(section).empty()) {
-            keys[FoldedPath(section)].value = Unescape(line.substr(2));
+            keys[FoldedPath(section)].value = PercentDecoded(line.substr(2));
         }
     }
     return keys;
