@@ -72,13 +72,24 @@ bool FluidSynthSequencer::Play(std::function<void()> ended)
 {
     if (!player_)
         return false;
-    if (!output_)
-        output_.reset(new_fluid_audio_driver(settings_.get(), synth_.get()));
-    if (!output_ || fluid_player_play(player_.get()) != FLUID_OK)
+    if (!StartOutput() || fluid_player_play(player_.get()) != FLUID_OK)
         return false;
     ended_ = std::move(ended);
     poll_.start();
     return true;
+}
+
+bool FluidSynthSequencer::StartOutput()
+{
+    if (!output_)
+        output_.reset(new_fluid_audio_driver(settings_.get(), synth_.get()));
+    // FluidSynth's default output is ALSA, which reaches the sound server through its plug-in on
+    // most desktops; where it does not, the server is asked directly.
+    if (!output_ && !options_.settings.contains("audio.driver")) {
+        fluid_settings_setstr(settings_.get(), "audio.driver", "pulseaudio");
+        output_.reset(new_fluid_audio_driver(settings_.get(), synth_.get()));
+    }
+    return output_ != nullptr;
 }
 
 std::optional<bool> FluidSynthSequencer::IsPlaying() const

@@ -43,6 +43,7 @@ public:
 
 private:
     bool LoadSynth();
+    bool StartOutput();
     void PollPlayer();
 
     template <typename T>
