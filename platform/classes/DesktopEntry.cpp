@@ -41,7 +41,9 @@ std::string DesktopEntry::ExecProgram(const std::string& exec)
 std::optional<DesktopEntry> DesktopEntry::Read(const std::string& path, const std::string& id)
 {
     const DesktopKeyFile file = DesktopKeyFile::Read(path);
-    if (file.Value(kGroup, "Type").value_or("") != "Application" || file.Value(kGroup, "Hidden") == "true")
+    // A terminal program started without a terminal would wait unseen for input that never comes.
+    if (file.Value(kGroup, "Type").value_or("") != "Application" || file.Value(kGroup, "Hidden") == "true"
+        || file.Value(kGroup, "Terminal") == "true")
         return std::nullopt;
     DesktopEntry entry;
     entry.id = id;

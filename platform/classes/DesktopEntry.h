@@ -16,7 +16,8 @@ struct DesktopEntry {
     std::vector<std::string> mimeTypes;
 
     // Reads the entry at `path` under the desktop file id `id`. Nothing when the file is not an
-    // application that can be started (no Exec, Type other than Application) or is marked Hidden.
+    // application that can be started on its own (no Exec, Type other than Application, a program
+    // that needs a terminal) or is marked Hidden.
     static std::optional<DesktopEntry> Read(const std::string& path, const std::string& id);
 
     // The first argument of an Exec= value (quotes and their escapes resolved).

@@ -70,7 +70,9 @@ TEST(DesktopClasses, ExtensionTypeAndDefaultApplication)
     desktop.AddApplication("editor.desktop", "\"" + (desktop.root / "progs/My Editor/edit") + "\" --new %U",
                            "text/plain;", "accessories-text-editor");
     desktop.AddApplication("viewer.desktop", "/usr/bin/viewer %f", "text/plain;");
-    desktop.SetDefault("text/plain", "missing.desktop;editor.desktop;");
+    desktop.root.MakeFileWith("system/applications/term.desktop",
+                              "[Desktop Entry]\nType=Application\nExec=vi %F\nTerminal=true\nMimeType=text/plain;\n");
+    desktop.SetDefault("text/plain", "missing.desktop;term.desktop;editor.desktop;");
     const DesktopClasses classes(desktop.Dirs());
 
     EXPECT_EQ(classes.DefaultValue(".txt"), "text/plain");
