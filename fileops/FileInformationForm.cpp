@@ -61,7 +61,7 @@ std::string FileInformationForm::CreationDate() const
 
 std::string FileInformationForm::FileType() const
 {
-    if (Launcher::IsProgramFile(FullPath()))
+    if (Launcher::IsProgramFile(FullPath()) || Launcher::IsIconFile(FullPath()))
         return currentName_;
     return launcher_.FileTypeName(FullPath()).value_or(texts::kNoAssociation);
 }

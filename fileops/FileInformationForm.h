@@ -30,8 +30,8 @@ public:
     std::string FileDate() const;
     std::string LastAccessDate() const;
     std::string CreationDate() const;
-    // A program shows its own name; any other file its type's name or "(No association for this
-    // type.)".
+    // A program or an ".ico" file shows its own name; any other file its type's name or "(No
+    // association for this type.)".
     std::string FileType() const;
     // What to show as the icon (Launcher::FileIconName); "" keeps the dialog's default icon.
     std::string IconName() const;

@@ -60,6 +60,11 @@ bool Launcher::IsProgramFile(const std::string& path)
     return start == "\x7f" "ELF" || start.starts_with("#!");
 }
 
+bool Launcher::IsIconFile(const std::string& path)
+{
+    return QString::fromStdString(TypeKeyOf(path)).compare(".ico", Qt::CaseInsensitive) == 0;
+}
+
 std::string Launcher::ProgramOfCommand(const std::string& command)
 {
     const size_t start = command.find_first_not_of(' ');
@@ -99,7 +104,7 @@ std::optional<std::string> Launcher::FindAssociatedProgram(const std::string& pa
 
 std::string Launcher::FileIconName(const std::string& path) const
 {
-    if (QString::fromStdString(TypeKeyOf(path)).compare(".ico", Qt::CaseInsensitive) == 0)
+    if (IsIconFile(path))
         return Absolute(path);
     if (IsProgramFile(path))
         return FileNameOfPath(path);

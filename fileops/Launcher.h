@@ -31,6 +31,8 @@ public:
     // A program: a regular file (links followed) with the owner's execute bit and an ELF or "#!"
     // header. Data files on foreign file systems often carry execute bits; those are documents.
     static bool IsProgramFile(const std::string& path);
+    // An ".ico" file (any case): its own icon.
+    static bool IsIconFile(const std::string& path);
     // The program of an open command: the text inside leading quotes; otherwise the shortest
     // blank-ended prefix that names an existing file (so an unquoted "/opt/My App/run %1" still
     // finds its program), else the text up to the first blank.

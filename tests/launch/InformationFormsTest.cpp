@@ -137,7 +137,10 @@ TEST_F(FormsTest, FileInformationShowsTheEntry)
     EXPECT_EQ(program.boxes.checked, (std::array<bool, 6>{false, false, true, false, false, false}));
 
     dir.MakeFile("root/x.zzunknown");
+    dir.MakeFile("root/App.ICO");
     Read();
+    EXPECT_EQ(FileInformationForm(tree, *Entry("App.ICO"), launcher, prompter).FileType(), "App.ICO");
+    EXPECT_EQ(FileInformationForm(tree, *Entry("App.ICO"), launcher, prompter).IconName(), dir / "root/App.ICO");
     EXPECT_EQ(FileInformationForm(tree, *Entry("x.zzunknown"), launcher, prompter).FileType(),
               "(No association for this type.)");
     ::unsetenv("TZ");
