@@ -31,14 +31,15 @@ std::string FoldedKeyName(const std::string& name)
 
 void SortKeyNames(std::vector<std::string>& names)
 {
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return FoldedKeyName(a) < FoldedKeyName(b);
-    });
-    names.erase(std::unique(names.begin(), names.end(),
-                            [](const std::string& a, const std::string& b) {
-                                return FoldedKeyName(a) == FoldedKeyName(b);
-                            }),
-                names.end());
+    std::vector<std::pair<std::string, std::string>> folded; // folded once, not per comparison
+    folded.reserve(names.size());
+    for (std::string& name : names)
+        folded.emplace_back(FoldedKeyName(name), std::move(name));
+    std::stable_sort(folded.begin(), folded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    names.clear();
+    for (size_t i = 0; i < folded.size(); ++i)
+        if (i == 0 || folded[i].first != folded[i - 1].first)
+            names.push_back(std::move(folded[i].second));
 }
 
 } // namespace virlo
