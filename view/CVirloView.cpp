@@ -8,7 +8,12 @@
 #include "FileMenuCommands.h"
 #include "FileOperations.h"
 #include "FluidSynthSequencer.h"
+#include "DirectoryInformationDialog.h"
+#include "DroppedFiles.h"
+#include "EventWait.h"
+#include "FileInformationDialog.h"
 #include "MidiPlayer.h"
+#include "MouseInteraction.h"
 #include "OptionsMenuCommands.h"
 #include "SdlWaveDevice.h"
 #include "SoundEffects.h"
@@ -18,6 +23,8 @@
 #include "ScrollBarMapping.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -64,6 +71,11 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
     auto fileOps = std::make_unique<FileOperations>(*this);
     fileOps_ = fileOps.get();
     handlers_.push_back(std::move(fileOps));
+
+    launcher_ = std::make_unique<Launcher>(classes_, *starter_);
+    mouse_ = new MouseInteraction(*this);
+    canvas_->setAcceptDrops(true);
+    canvas_->installEventFilter(this);
 
     travelTimer_ = new QTimer(this);
     travelTimer_->setInterval(Travel::kTimerInterval);
@@ -409,6 +421,95 @@ void CVirloView::PlaySoundEffect(const std::string& path)
 {
     if (wave_ && settings_.soundOn == 1)
         wave_->play(path);
+}
+
+void CVirloView::StopSoundEffect()
+{
+    StopSound();
+}
+
+void CVirloView::SetProcessStarter(ProcessStarter& starter)
+{
+    starter_ = &starter;
+    launcher_ = std::make_unique<Launcher>(classes_, starter);
+}
+
+void CVirloView::LaunchFile(const FileEntry* entry)
+{
+    if (entry)
+        launcher_->LaunchFileOrExplain(doc_.Tree().PathOf(entry), prompter_);
+}
+
+void CVirloView::ShowInformation(SceneObject& object)
+{
+    DriveTree& tree = doc_.Tree();
+    FileEntry* entry = object.entry;
+    const DirectoryNode* node = nullptr;
+    if (entry && entry->IsDirectory()) {
+        node = tree.OpenEntry(entry);
+        currentDirectory_ = entry;
+    } else if (!entry && (object.kind == DirectoryBox || object.kind == ParentLink)) {
+        node = tree.Root();
+        currentDirectory_ = nullptr;
+    }
+    if (!node && !entry)
+        return;
+    // Let the view finish repainting before the dialog covers it.
+    WaitWhileDispatching(500);
+    if (node) {
+        DirectoryInformationDialog dialog(tree, *node, entry, prompter_, this);
+        if (dialog.exec() == QDialog::Accepted) {
+            RereadTree();
+            LayOutAgain();
+            RenderNow();
+        }
+        return;
+    }
+    FileInformationDialog dialog(tree, *entry, classes_, prompter_, *starter_, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        BuildDrawers();
+        RenderNow();
+    }
+}
+
+bool CVirloView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != canvas_)
+        return false;
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDropEvent*>(event);
+        if (drag->source() == nullptr && drag->mimeData() && !DroppedUriList(*drag->mimeData()).empty()) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        }
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const std::string uriList = drop->mimeData() ? DroppedUriList(*drop->mimeData()) : std::string();
+        if (uriList.empty())
+            return true;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        DropFiles(uriList, drop->position().toPoint());
+        return true;
+    }
+    return false;
+}
+
+void CVirloView::DropFiles(const std::string& uriList, const QPoint& point)
+{
+    selection_.Clear();
+    doc_.Tree().SelectAllFiles(false);
+    RereadTree();
+    LayOutAgain();
+    SceneObject* hit = canvas_->Pick(point.x(), point.y());
+    if (hit && hit->kind == DirectoryBox)
+        fileOps_->CopyDropped(uriList, hit->entry);
+    selection_.Clear();
+    RereadTree();
+    LayOutAgain();
+    RenderNow();
 }
 
 void CVirloView::SetBusy(bool busy)

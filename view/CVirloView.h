@@ -3,6 +3,9 @@
 
 #include "Camera.h"
 #include "CommandTarget.h"
+#include "DetachedProcessStarter.h"
+#include "Launcher.h"
+#include "MergedClasses.h"
 #include "FileFilter.h"
 #include "PositionHistory.h"
 #include "Scene.h"
@@ -28,6 +31,7 @@ class CVirloDoc;
 class FileEntry;
 class FileOperations;
 class MidiPlayer;
+class MouseInteraction;
 class WavePlayer;
 class KeyState;
 class Profile;
@@ -88,6 +92,17 @@ public:
     void TravelTo(SceneObject& box);
     // Plays a sound effect's file while SOUNDON is 1 (a busy player drops it).
     void PlaySoundEffect(const std::string& path);
+    void StopSoundEffect();
+    // Starts a drawer's file: a program itself, a document with its associated program; without an
+    // association the user is told how to make one.
+    void LaunchFile(const FileEntry* entry);
+    // The information dialog of what a Ctrl + right click hit: a directory box (or a parent link)
+    // opens its directory and shows "Directory Information", a drawer "File Information".
+    void ShowInformation(SceneObject& object);
+    // Replaces the process starter programs are launched with (tests record instead).
+    void SetProcessStarter(ProcessStarter& starter);
+    const ClassesView& Classes() const { return classes_; }
+    MouseInteraction& Mouse() { return *mouse_; }
     // The wait cursor while a long file operation runs.
     void SetBusy(bool busy);
     bool IsBusy() const { return busy_; }
@@ -99,11 +114,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void InitialUpdate();
     CommandTarget* HandlerOf(int id) const;
+    void DropFiles(const std::string& uriList, const QPoint& point);
     bool OnMovementCommand(int id);
     void Home();
     void Back();
@@ -141,6 +158,11 @@ private:
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
     QTimer* travelTimer_;
+    MergedClasses classes_ = MergedClasses::ForUser();
+    DetachedProcessStarter detachedStarter_;
+    ProcessStarter* starter_ = &detachedStarter_;
+    std::unique_ptr<Launcher> launcher_;
+    MouseInteraction* mouse_ = nullptr;
     std::unique_ptr<WavePlayer> wave_;
     std::unique_ptr<MidiPlayer> midi_;
     std::vector<std::unique_ptr<CommandTarget>> handlers_; // the menus' command handlers

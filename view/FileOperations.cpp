@@ -8,6 +8,7 @@
 #include "ConfirmReplacementDialog.h"
 #include "CopyMove.h"
 #include "Deletion.h"
+#include "DroppedFiles.h"
 #include "ProgressDialog.h"
 
 #include <QTimer>
@@ -42,6 +43,13 @@ void FileOperations::MoveInto(const FileEntry* destination)
 {
     view_.SetBusy(true);
     copyMove_->MoveSelection(view_.Selection(), DestinationPath(destination));
+    view_.SetBusy(false);
+}
+
+void FileOperations::CopyDropped(const std::string& uriList, const FileEntry* destination)
+{
+    view_.SetBusy(true);
+    CopyDroppedFiles(*copyMove_, uriList, DestinationPath(destination));
     view_.SetBusy(false);
 }
 

@@ -27,6 +27,8 @@ public:
     // with the wait cursor. The caller brings the view up to date afterwards (AfterTransfer).
     void CopyInto(const FileEntry* destination);
     void MoveInto(const FileEntry* destination);
+    // Copies the local files of a drop's uri-list into the directory of `destination`.
+    void CopyDropped(const std::string& uriList, const FileEntry* destination);
     // After a copy or move, whatever its outcome: the selection and the file marks are cleared,
     // the tree is read again and the scene laid out again (with the drawers when they were shown).
     void AfterTransfer();
