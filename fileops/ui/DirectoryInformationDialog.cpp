@@ -3,6 +3,7 @@
 
 #include "AttributeCheckBoxes.h"
 #include "LaunchTexts.h"
+#include "RawNameEdit.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -27,10 +28,11 @@ DirectoryInformationDialog::DirectoryInformationDialog(DriveTree& tree, const Di
                                                        Prompter& prompter, QWidget* parent)
     : QDialog(parent),
       form_(tree, node, entry, prompter),
-      name_(new QLineEdit(Decoded(form_.name), this)),
+      name_(new RawNameEdit(this)),
       boxes_(new AttributeCheckBoxes(this))
 {
     setWindowTitle(texts::kDirectoryInformationTitle);
+    name_->SetBytes(form_.name);
     name_->setMinimumWidth(360);
     auto* fields = new QFormLayout;
     fields->addRow(texts::kNameLabel, name_);
@@ -78,7 +80,7 @@ QLineEdit* DirectoryInformationDialog::Field(const char* label, int column) cons
 
 void DirectoryInformationDialog::accept()
 {
-    form_.name = QFile::encodeName(name_->text()).toStdString();
+    form_.name = name_->Bytes();
     form_.boxes = boxes_->Read();
     switch (form_.Ok()) {
     case InformationOutcome::Accept:
@@ -88,7 +90,7 @@ void DirectoryInformationDialog::accept()
         QDialog::reject();
         break;
     case InformationOutcome::RenameFailed:
-        name_->setText(Decoded(form_.name));
+        name_->SetBytes(form_.name);
         break;
     default:
         boxes_->Show(form_.boxes);

@@ -11,6 +11,7 @@ class QLineEdit;
 namespace virlo {
 
 class AttributeCheckBoxes;
+class RawNameEdit;
 
 // "Directory Information" for one opened directory (`entry`: its entry in the parent's list, none
 // for the root): counters, free space, the full path to rename it, the attribute boxes. Ends
@@ -23,7 +24,7 @@ public:
                                QWidget* parent = nullptr);
 
     const DirectoryInformationForm& Form() const { return form_; }
-    QLineEdit* NameField() const { return name_; }
+    RawNameEdit* NameField() const { return name_; }
     // The read-only field in the row `label`, in the column `column` (0 number, 1 K bytes).
     QLineEdit* Field(const char* label, int column = 0) const;
     AttributeCheckBoxes* Boxes() const { return boxes_; }
@@ -34,7 +35,7 @@ private:
     void AddRow(QFormLayout* layout, const char* label, const std::string& number, const std::string& kiloBytes = "");
 
     DirectoryInformationForm form_;
-    QLineEdit* name_;
+    RawNameEdit* name_;
     AttributeCheckBoxes* boxes_;
 };
 

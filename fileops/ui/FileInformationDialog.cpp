@@ -5,6 +5,7 @@
 #include "FileIcon.h"
 #include "LaunchTexts.h"
 #include "ProgramIcons.h"
+#include "RawNameEdit.h"
 
 #include <QDialogButtonBox>
 #include <QFile>
@@ -32,13 +33,14 @@ FileInformationDialog::FileInformationDialog(const DriveTree& tree, FileEntry& e
     : QDialog(parent),
       launcher_(classes, starter),
       form_(tree, entry, launcher_, prompter),
-      name_(new QLineEdit(Decoded(form_.name), this)),
+      name_(new RawNameEdit(this)),
       icon_(new QLabel(this)),
       boxes_(new AttributeCheckBoxes(this)),
       start_(new QPushButton(texts::kStartProgramButton, this))
 {
     setWindowTitle(texts::kFileInformationTitle);
     name_->setMaxLength(255);
+    name_->SetBytes(form_.name);
     name_->setMinimumWidth(320);
     auto* fields = new QFormLayout;
     fields->addRow(texts::kNameLabel, name_);
@@ -82,7 +84,7 @@ QLineEdit* FileInformationDialog::Field(const char* label) const
 
 void FileInformationDialog::accept()
 {
-    form_.name = QFile::encodeName(name_->text()).toStdString();
+    form_.name = name_->Bytes();
     form_.boxes = boxes_->Read();
     Finish(form_.Ok());
 }

@@ -14,6 +14,7 @@ class QPushButton;
 namespace virlo {
 
 class AttributeCheckBoxes;
+class RawNameEdit;
 class ClassesView;
 class DriveTree;
 class ProcessStarter;
@@ -27,7 +28,7 @@ public:
     FileInformationDialog(const DriveTree& tree, FileEntry& entry, const ClassesView& classes, Prompter& prompter,
                           ProcessStarter& starter, QWidget* parent = nullptr);
 
-    QLineEdit* NameField() const { return name_; }
+    RawNameEdit* NameField() const { return name_; }
     QLineEdit* Field(const char* label) const;
     QLabel* IconLabel() const { return icon_; }
     AttributeCheckBoxes* Boxes() const { return boxes_; }
@@ -42,7 +43,7 @@ private:
 
     Launcher launcher_;
     FileInformationForm form_;
-    QLineEdit* name_;
+    RawNameEdit* name_;
     QLabel* icon_;
     AttributeCheckBoxes* boxes_;
     QPushButton* start_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AttributeCheckBoxes.h"
 #include "ClassesStore.h"
+#include "RawNameEdit.h"
 #include "CreateDirectoryDialog.h"
 #include "DirectoryInformationDialog.h"
 #include "DragOut.h"
@@ -161,6 +162,28 @@ TEST_F(DialogsTest, DirectoryInformationRowsAndAFailedRename)
     EXPECT_EQ(prompter.shown.at(0).text, texts::kCannotRenameDirectory);
     dialog.accept(); // nothing changed
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(DialogsTest, NamesThatAreNotUtf8SurviveAnUntouchedField)
+{
+    const std::string name = "latin1-\xe9";
+    dir.MakeFile("root/" + name);
+    dir.MakeFile("root/" + name + "-dir/f");
+    tree.ResetToRoot(dir / "root");
+    FileEntry* file = Entry(name);
+    FileEntry* directory = Entry(name + "-dir");
+    ASSERT_TRUE(file && directory);
+
+    FileInformationDialog fileDialog(tree, *file, classes, prompter, starter);
+    fileDialog.accept();
+    EXPECT_EQ(fileDialog.result(), QDialog::Rejected); // nothing changed, nothing renamed
+    tree.OpenEntry(directory);
+    DirectoryInformationDialog dirDialog(tree, *tree.Last(), directory, prompter);
+    dirDialog.accept();
+    EXPECT_EQ(dirDialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(std::filesystem::exists(dir / "root/" + name));
+    EXPECT_TRUE(std::filesystem::exists(dir / "root/" + name + "-dir/f"));
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST(DragOut, TheDragCarriesTheSelectedPathsAsUrls)
