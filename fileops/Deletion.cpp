@@ -13,6 +13,7 @@
 #include "Prompter.h"
 #include "SelectionSet.h"
 #include "Settings.h"
+#include "UniqueFd.h"
 
 #include <set>
 #include <sys/stat.h>
@@ -133,7 +134,9 @@ bool Deletion::DeleteTree(const std::string& path, bool arm)
 {
     if (arm)
         askHiddenSystem_ = true;
-    const auto entries = ReadDirectoryEntries(path);
+    // Files are examined and removed relative to the open directory: no path walk for each.
+    const UniqueFd dirFd(OpenDirectory(path));
+    const auto entries = dirFd ? ReadDirectoryEntries(dirFd.get()) : std::nullopt;
     if (!entries)
         return false;
     const std::string from = EnsureTrailingSeparator(path);
@@ -151,7 +154,7 @@ bool Deletion::DeleteTree(const std::string& path, bool arm)
             && !ConfirmSystemHiddenDelete(full, attributes))
             continue; // kept, so this directory will stay too
         progress_.StartFile(full);
-        RemoveFile(full); // one that stays makes the directory's removal fail below
+        RemoveFileAt(dirFd.get(), entry.name); // one that stays makes the directory's removal fail below
         progress_.FinishFile();
     }
     LeaveForRoot();

@@ -2,6 +2,7 @@
 #include "DirectoryEntries.h"
 
 #include "FindData.h"
+#include "UniqueFd.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -26,9 +27,23 @@ mode_t TypeOf(const dirent* e, int dirFd)
 
 } // namespace
 
+int OpenDirectory(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+}
+
 std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    const UniqueFd fd(OpenDirectory(path));
+    if (!fd)
+        return std::nullopt;
+    return ReadDirectoryEntries(fd.get());
+}
+
+std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(int dirFd)
+{
+    // The stream takes a duplicate, so `dirFd` outlives it.
+    const int fd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
         return std::nullopt;
     std::unique_ptr<DIR, DirCloser> dir(::fdopendir(fd));
@@ -40,7 +55,7 @@ std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(const std::strin
     while (const dirent* e = ::readdir(dir.get())) {
         if (IsDotOrDotDot(e->d_name))
             continue;
-        entries.push_back({e->d_name, TypeOf(e, fd)});
+        entries.push_back({e->d_name, TypeOf(e, dirFd)});
     }
     return entries;
 }

@@ -21,5 +21,11 @@ struct DirectoryEntry {
 // returning so that the caller may change the directory while it works through the list. Nothing
 // when the directory cannot be opened.
 std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(const std::string& path);
+// The same for the directory open as `dirFd`, which stays open for work relative to it.
+std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(int dirFd);
+
+// Opens the directory `path` itself (never a link to one) for reading and for work relative to it;
+// -1 with errno set when it cannot.
+int OpenDirectory(const std::string& path);
 
 } // namespace virlo

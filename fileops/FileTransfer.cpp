@@ -18,6 +18,9 @@ namespace {
 
 // Large enough to run at the disk's speed, small enough to keep the progress dialog responsive.
 constexpr size_t kChunk = 4u << 20;
+// A new file up to this size is written under its own name at once: it takes one chunk, so no stop
+// can come half-way, and a failure removes it again.
+constexpr off_t kDirectLimit = 1 << 20;
 
 bool SameInode(const struct stat& a, const struct stat& b)
 {
@@ -165,7 +168,8 @@ int CopyRegular(const std::string& source, const std::string& target, bool repla
     if (!in || ::fstat(in.get(), &st) != 0)
         return errno;
     StagedFile out;
-    if (const int error = out.Open(DirectoryPart(target)))
+    const bool direct = !replace && !flush && st.st_size <= kDirectLimit;
+    if (const int error = direct ? out.OpenAsTarget(target) : out.Open(DirectoryPart(target)))
         return error;
     if (const int error = ByteCopier(in.get(), out.Fd()).CopyAll(onChunk))
         return error;
@@ -191,7 +195,9 @@ int CopyFileTo(const std::string& source, const std::string& target, bool replac
         return errno;
     if (S_ISDIR(st.st_mode))
         return EISDIR;
-    if (const int error = CheckTarget(st, target, replace))
+    // A small new file checks for an existing target by its exclusive creation.
+    const bool checkedOnCreation = S_ISREG(st.st_mode) && !replace && !flush && st.st_size <= kDirectLimit;
+    if (const int error = checkedOnCreation ? 0 : CheckTarget(st, target, replace))
         return error;
     if (S_ISLNK(st.st_mode))
         return CopyLink(source, st, target, replace);
@@ -241,14 +247,19 @@ int MakeDirectoryLike(const std::string& path, const std::string& templatePath)
 
 int RemoveFile(const std::string& path)
 {
+    return RemoveFileAt(AT_FDCWD, path);
+}
+
+int RemoveFileAt(int dirFd, const std::string& name)
+{
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
     if (S_ISDIR(st.st_mode))
         return EISDIR;
     if (!S_ISLNK(st.st_mode) && !(st.st_mode & S_IWUSR))
         return EACCES;
-    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+    return ::unlinkat(dirFd, name.c_str(), 0) == 0 ? 0 : errno;
 }
 
 bool IsSameFile(const std::string& path, const std::string& other)

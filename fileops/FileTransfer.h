@@ -36,6 +36,8 @@ int MakeDirectoryLike(const std::string& path, const std::string& templatePath);
 // Deletes a file or a link. A file whose owner write bit is clear is refused with EACCES, as the
 // program's users expect of a read-only file; a directory gives EISDIR.
 int RemoveFile(const std::string& path);
+// The same for the entry `name` of the directory open as `dirFd`.
+int RemoveFileAt(int dirFd, const std::string& name);
 
 // Whether `path` and `other` name the same file or directory (same device and inode).
 bool IsSameFile(const std::string& path, const std::string& other);

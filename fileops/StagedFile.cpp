@@ -72,8 +72,22 @@ int StagedFile::Open(const std::string& directory)
     return EEXIST;
 }
 
+int StagedFile::OpenAsTarget(const std::string& target)
+{
+    fd_.reset(::open(target.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, kStagingMode));
+    if (!fd_)
+        return errno;
+    tempPath_ = target;
+    underRealName_ = true;
+    return 0;
+}
+
 int StagedFile::Publish(const std::string& target, bool replace)
 {
+    if (underRealName_) {
+        published_ = true;
+        return 0;
+    }
     const int error = tempPath_.empty() ? PublishUnnamed(target, replace) : PublishNamed(target, replace);
     published_ = error == 0;
     return error;

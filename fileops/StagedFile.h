@@ -8,10 +8,11 @@
 
 namespace virlo {
 
-// A file being written in its destination directory without a real name, so that a copy that
-// fails or is stopped half-way never shows up as a truncated file. Where the file system allows,
-// the file has no name at all until published (O_TMPFILE); elsewhere it has a hidden temporary
-// name that the destructor removes unless the file was published.
+// A file being written in its destination directory that only counts once it is published, so that
+// a copy that fails or is stopped half-way never shows up as a truncated file: the destructor
+// removes an unpublished file. Where the file system allows, the file has no name at all until
+// published (O_TMPFILE); elsewhere it has a hidden temporary name. A small new file, written in one
+// step, may instead be created under its real name (OpenAsTarget), which saves the publishing.
 class StagedFile {
 public:
     StagedFile() = default;
@@ -21,6 +22,9 @@ public:
 
     // Opens the file for writing in `directory` (which ends in "/"). Returns 0 or an errno value.
     int Open(const std::string& directory);
+    // Creates `target` itself for writing; fails with EEXIST when it exists. Publishing it (never
+    // with `replace`) only keeps it.
+    int OpenAsTarget(const std::string& target);
     int Fd() const { return fd_.get(); }
     // Gives the written file the name `target`. Without `replace` this fails with EEXIST when
     // `target` exists, atomically; with it, `target` is exchanged for the new file in one rename,
@@ -34,6 +38,7 @@ private:
     UniqueFd fd_;
     std::string directory_;
     std::string tempPath_; // empty while the file has no name
+    bool underRealName_ = false;
     bool published_ = false;
 };
 

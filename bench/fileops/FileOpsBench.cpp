@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Copy and delete of a large tree against the system tools: `cp -a` and `rm -rf`, one run each.
+// Copy and delete of a large tree against the system tools: `cp -a` and `rm -rf`.
 //
-//   bench_fileops [WORK_DIRECTORY]      (default /var/tmp; needs about 2 GB free)
+//   bench_fileops [WORK_DIRECTORY [ROUNDS]]      (default /var/tmp and 3; needs about 2.2 GB free)
 //
-// The fixture holds 20,000 small files in 200 directories and three 200 MB files. Each timed run
-// starts from a synced, warm cache; the ratio is this program's time over the tool's.
+// The fixture holds 20,000 small files in 200 directories and three 200 MB files. Every round
+// times one run of the tool and one of this program on each part, taking turns at going first;
+// each timed run starts from a synced, warm cache. The figures are the medians over the rounds,
+// because the disk's write-back and discards make single runs vary widely; the ratio is this
+// program's time over the tool's.
 #include "CopyMove.h"
 #include "Deletion.h"
 #include "KeyState.h"
@@ -13,12 +16,15 @@
 #include "ReplacePrompt.h"
 #include "DeletionPrompt.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -80,24 +86,80 @@ int Run(const std::string& command)
     return std::system(command.c_str());
 }
 
-double Seconds(const std::function<void()>& work)
+// Wall-clock and processor seconds of one run. The processor time (user + system, of the child
+// for the tool, of this process for the program) shows the work each does, apart from the disk
+// and from the other processes that share the machine.
+struct Time {
+    double wall = 0, cpu = 0;
+};
+
+double ProcessorSeconds(int who)
 {
-    ::sync();
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    struct rusage usage {};
+    ::getrusage(who, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-void Report(const char* what, double tool, double ours, const char* toolName)
+Time Measure(const std::function<void()>& work, int who)
 {
-    std::printf("%-22s %-7s %8.3f s   virlo %8.3f s   ratio %.3f\n", what, toolName, tool, ours, ours / tool);
+    ::sync();
+    const double cpuBefore = ProcessorSeconds(who);
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {wall, ProcessorSeconds(who) - cpuBefore};
+}
+
+// Times per round for each part of the fixture ("small", "big" and their sum "both").
+using Figures = std::map<std::string, std::vector<Time>>;
+
+// Times the tool (a child process) and this program once each, in the order given.
+void Timed(bool toolFirst, const std::function<void()>& tool, const std::function<void()>& ours,
+           std::vector<Time>& toolTimes, std::vector<Time>& ourTimes)
+{
+    if (toolFirst) {
+        toolTimes.push_back(Measure(tool, RUSAGE_CHILDREN));
+        ourTimes.push_back(Measure(ours, RUSAGE_SELF));
+    } else {
+        ourTimes.push_back(Measure(ours, RUSAGE_SELF));
+        toolTimes.push_back(Measure(tool, RUSAGE_CHILDREN));
+    }
+}
+
+void AddBoth(Figures& figures)
+{
+    for (size_t i = 0; i < figures["small"].size(); ++i)
+        figures["both"].push_back({figures["small"][i].wall + figures["big"][i].wall,
+                                   figures["small"][i].cpu + figures["big"][i].cpu});
+}
+
+double Median(const std::vector<Time>& times, double Time::*field)
+{
+    std::vector<double> values;
+    for (const Time& t : times)
+        values.push_back(t.*field);
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void Report(const std::string& what, const char* toolName, const std::vector<Time>& tool,
+            const std::vector<Time>& ours)
+{
+    const double toolWall = Median(tool, &Time::wall), oursWall = Median(ours, &Time::wall);
+    const double toolCpu = Median(tool, &Time::cpu), oursCpu = Median(ours, &Time::cpu);
+    std::printf("%-13s wall: %-6s %7.3f s  virlo %7.3f s  ratio %5.3f | cpu: %-6s %6.3f s  virlo %6.3f s  ratio %5.3f\n",
+                what.c_str(), toolName, toolWall, oursWall, oursWall / toolWall, toolName, toolCpu, oursCpu,
+                oursCpu / toolCpu);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::string work = argc > 1 ? argv[1] : "/var/tmp";
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     struct statvfs fs {};
     if (::statvfs(work.c_str(), &fs) != 0 || static_cast<unsigned long long>(fs.f_bavail) * fs.f_frsize < kNeededBytes) {
         std::fprintf(stderr, "%s: needs about 2.2 GB free\n", work.c_str());
@@ -118,23 +180,31 @@ int main(int argc, char** argv)
     CopyMove copyMove(prompter, replace, keys, progress);
     Deletion deletion(prompter, proceed, keys, progress);
 
-    std::printf("fixture: %d small files in %d directories, %d x %zu MB, in %s\n", kDirectories * kFilesPerDirectory,
-                kDirectories, kBigFiles, kBigFileBytes >> 20, root.c_str());
-    double toolTotal = 0, oursTotal = 0;
-    for (const char* part : {"small", "big"}) {
-        const double tool = Seconds([&] { Run("cp -a " + source + "/" + part + " " + root + "/cp/"); });
-        const double ours = Seconds([&] { copyMove.CopyTree(root + "/virlo", source + "/" + part, copyMove.copySwitch); });
-        Report((std::string("copy ") + part).c_str(), tool, ours, "cp -a");
-        toolTotal += tool;
-        oursTotal += ours;
+    std::printf("fixture: %d small files in %d directories, %d x %zu MB, in %s; %d rounds\n",
+                kDirectories * kFilesPerDirectory, kDirectories, kBigFiles, kBigFileBytes >> 20, root.c_str(), rounds);
+    Figures copyTool, copyOurs, deleteTool, deleteOurs;
+    for (int round = 0; round < rounds; ++round) {
+        const bool toolFirst = round % 2 == 0;
+        for (const std::string part : {"small", "big"}) {
+            const std::string from = source + "/" + part;
+            const auto tool = [&] { Run("cp -a " + from + " " + root + "/cp/"); };
+            const auto ours = [&] { copyMove.CopyTree(root + "/virlo", from, copyMove.copySwitch); };
+            Timed(toolFirst, tool, ours, copyTool[part], copyOurs[part]);
+        }
+        if (round == 0 && Run("diff -r " + source + " " + root + "/virlo > /dev/null") != 0)
+            std::printf("warning: the copy differs from its source\n");
+        for (const std::string part : {"small", "big"}) {
+            const auto tool = [&] { Run("rm -rf " + root + "/cp/" + part); };
+            const auto ours = [&] { deletion.DeleteTree(root + "/virlo/" + part, true); };
+            Timed(toolFirst, tool, ours, deleteTool[part], deleteOurs[part]);
+        }
     }
-    Report("copy (both)", toolTotal, oursTotal, "cp -a");
-    if (Run("diff -r " + source + " " + root + "/virlo > /dev/null") != 0)
-        std::printf("warning: the copy differs from its source\n");
-
-    const double tool = Seconds([&] { Run("rm -rf " + root + "/cp"); });
-    const double ours = Seconds([&] { deletion.DeleteTree(root + "/virlo", true); });
-    Report("delete", tool, ours, "rm -rf");
+    for (Figures* figures : {&copyTool, &copyOurs, &deleteTool, &deleteOurs})
+        AddBoth(*figures);
+    for (const std::string part : {"small", "big", "both"})
+        Report("copy " + part, "cp -a", copyTool[part], copyOurs[part]);
+    for (const std::string part : {"small", "big", "both"})
+        Report("delete " + part, "rm -rf", deleteTool[part], deleteOurs[part]);
 
     Run("rm -rf " + root);
     return 0;
