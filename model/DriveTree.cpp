@@ -131,8 +131,11 @@ std::string DriveTree::PathOf(const FileEntry* entry) const
 
 FileEntry* DriveTree::EntryAtPath(const std::string& path) const
 {
-    const std::string directory = DirectoryPart(path);
-    const std::string name = FileNameOfPath(path);
+    std::string bare = path;
+    while (bare.size() > 1 && bare.back() == kSeparator)
+        bare.pop_back();
+    const std::string directory = DirectoryPart(bare);
+    const std::string name = FileNameOfPath(bare);
     for (const auto& node : nodes_) {
         if (EnsureTrailingSeparator(node->path) != directory)
             continue;

@@ -329,7 +329,16 @@ void CVirloView::RereadTree()
     // of being left pointing at a record that no longer exists.
     const std::string current = currentDirectory_ ? doc_.Tree().PathOf(currentDirectory_) : std::string();
     doc_.Tree().RereadAll();
-    currentDirectory_ = current.empty() ? nullptr : doc_.Tree().EntryAtPath(current);
+    FindCurrentDirectoryAgain(current);
+}
+
+void CVirloView::FindCurrentDirectoryAgain(const std::string& oldPath)
+{
+    const DriveTree& tree = doc_.Tree();
+    currentDirectory_ = oldPath.empty() ? nullptr : tree.EntryAtPath(oldPath);
+    // Renamed: it is still the directory the last node was opened from.
+    if (!oldPath.empty() && !currentDirectory_ && tree.NodeCount() > 1)
+        currentDirectory_ = tree.EntryAtPath(tree.Last()->path);
 }
 
 // Scroll bars ----------------------------------------------------------------------------------
@@ -459,7 +468,10 @@ void CVirloView::ShowInformation(SceneObject& object)
     if (node) {
         DirectoryInformationDialog dialog(tree, *node, entry, prompter_, this);
         if (dialog.exec() == QDialog::Accepted) {
-            RereadTree();
+            const std::string current = currentDirectory_ ? tree.PathOf(currentDirectory_) : std::string();
+            // Reads the tree again, following a renamed directory down the opened chain.
+            dialog.Form().RefreshTree();
+            FindCurrentDirectoryAgain(current);
             LayOutAgain();
             RenderNow();
         }

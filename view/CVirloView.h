@@ -121,6 +121,8 @@ private:
     void InitialUpdate();
     CommandTarget* HandlerOf(int id) const;
     void DropFiles(const std::string& uriList, const QPoint& point);
+    // After the tree was read anew: the record of the current directory (at `oldPath` before).
+    void FindCurrentDirectoryAgain(const std::string& oldPath);
     bool OnMovementCommand(int id);
     void Home();
     void Back();

@@ -64,7 +64,7 @@ bool MouseInteraction::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove: Move(static_cast<QMouseEvent*>(event)); return false;
     case QEvent::KeyPress:
-    case QEvent::KeyRelease: UpdateCursor(static_cast<QKeyEvent*>(event)->modifiers()); return false;
+    case QEvent::KeyRelease: KeyChanged(static_cast<QKeyEvent*>(event)); return false;
     default: return false;
     }
 }
@@ -249,14 +249,21 @@ void MouseInteraction::DragOutOfView(QMouseEvent* event)
     SendDroppedFiles(view_.Canvas(), view_.Selection(), view_.GetPrompter(), view_.GetSettings(), Shift(m));
 }
 
-void MouseInteraction::UpdateCursor(Qt::KeyboardModifiers modifiers)
+void MouseInteraction::KeyChanged(QKeyEvent* event)
 {
-    const int files = view_.Selection().FileCount();
-    if (!(modifiers & (Qt::ControlModifier | Qt::ShiftModifier)) || files == 0) {
-        view_.Canvas()->unsetCursor();
+    const int key = event->key();
+    if (key != Qt::Key_Control && key != Qt::Key_Shift)
         return;
+    // A modifier key's own event does not reliably carry its new state: take it from the event.
+    const Qt::KeyboardModifier own = key == Qt::Key_Control ? Qt::ControlModifier : Qt::ShiftModifier;
+    Qt::KeyboardModifiers down = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    down.setFlag(own, event->type() == QEvent::KeyPress);
+    const int files = view_.Selection().FileCount();
+    if (!down) {
+        view_.Canvas()->unsetCursor();
+    } else if (files > 0) {
+        view_.Canvas()->setCursor(files == 1 ? OneDrawerCursor() : TwoDrawersCursor());
     }
-    view_.Canvas()->setCursor(files == 1 ? OneDrawerCursor() : TwoDrawersCursor());
 }
 
 } // namespace virlo

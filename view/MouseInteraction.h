@@ -39,7 +39,7 @@ private:
     void RightRelease();
     void Move(QMouseEvent* event);
     void DragOutOfView(QMouseEvent* event);
-    void UpdateCursor(Qt::KeyboardModifiers modifiers);
+    void KeyChanged(QKeyEvent* event);
 
     void PressDirectoryBox(SceneObject& box);
     void PressDrawer(SceneObject& drawer, Qt::KeyboardModifiers modifiers);

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CommandTable.h"
+#include "MouseInteraction.h"
+#include "Projector.h"
+#include "SceneCanvas.h"
+#include "ViewFixture.h"
+
+#include <QMouseEvent>
+#include <filesystem>
+
+using namespace virlo;
+
+namespace {
+
+class MouseTest : public test::ViewFixture {
+protected:
+    SceneCanvas* Canvas() { return view->Canvas(); }
+
+    SceneObject* Named(const std::string& name)
+    {
+        for (const auto& o : view->GetScene().Objects())
+            if (o->name == name)
+                return o.get();
+        return nullptr;
+    }
+
+    QPoint At(const std::string& name)
+    {
+        SceneObject* o = Named(name);
+        EXPECT_NE(o, nullptr) << name;
+        return o ? test::FrontOf(view->GetCamera(), *o, Canvas()->width(), Canvas()->height()) : QPoint();
+    }
+
+    void Click(const std::string& name, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::mouseClick(Canvas(), Qt::LeftButton, m, At(name));
+    }
+
+    // Opens "sub" and travels to it at once, so its drawers stand in front of the camera.
+    void OpenSubDrawers()
+    {
+        Click("sub");
+        QTest::mouseDClick(Canvas(), Qt::LeftButton, Qt::NoModifier, At("sub"));
+        ASSERT_TRUE(view->GetScene().DrawersShown());
+    }
+
+    void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+                   Qt::KeyboardModifiers m)
+    {
+        QMouseEvent event(type, at, Canvas()->mapToGlobal(at), button, buttons, m);
+        QApplication::sendEvent(Canvas(), &event);
+    }
+};
+
+} // namespace
+
+TEST_F(MouseTest, ClickingABoxOpensItsRowAndTheRootBoxCutsTheTreeBack)
+{
+    tree.MakeFile("sub/deeper/x.txt", 1);
+    Show();
+    Click("sub");
+    EXPECT_EQ(doc->Tree().NodeCount(), 2u);
+    ASSERT_NE(Named("deeper"), nullptr); // the next row
+    EXPECT_EQ(view->CurrentDirectory(), Named("sub")->entry);
+    Click(doc->RootPath());
+    EXPECT_EQ(doc->Tree().NodeCount(), 1u);
+    EXPECT_EQ(view->CurrentDirectory(), nullptr);
+    EXPECT_EQ(Named("deeper"), nullptr);
+}
+
+TEST_F(MouseTest, DrawerClicksSelectAndDeselect)
+{
+    Show();
+    OpenSubDrawers();
+    FileEntry* a = Named("a.txt")->entry;
+    Click("a.txt", Qt::ControlModifier); // Ctrl on an unselected drawer selects it
+    EXPECT_TRUE(a->selected);
+    EXPECT_EQ(view->Selection().FileCount(), 1);
+    Click("a.txt", Qt::ControlModifier); // ... and keeps a selected one selected
+    EXPECT_TRUE(a->selected);
+    Click("a.txt"); // a plain click on a selected drawer deselects it
+    EXPECT_FALSE(a->selected);
+    EXPECT_EQ(view->Selection().FileCount(), 0);
+    Click("b.txt");
+    EXPECT_EQ(view->Selection().paths, std::vector<std::string> {tree / "sub/b.txt"});
+}
+
+TEST_F(MouseTest, ShiftClickAddsTheRangeBetweenSelectedDrawers)
+{
+    tree.MakeFile("sub/c.txt", 3);
+    tree.MakeFile("sub/d.txt", 4);
+    Show();
+    OpenSubDrawers();
+    Click("a.txt");
+    Click("d.txt", Qt::ShiftModifier);
+    EXPECT_EQ(view->Selection().FileCount(), 4);
+    EXPECT_TRUE(Named("b.txt")->entry->selected);
+    EXPECT_TRUE(Named("c.txt")->entry->selected);
+}
+
+TEST_F(MouseTest, CtrlReleaseOnAnotherBoxCopiesAfterTheQuestion)
+{
+    Show();
+    OpenSubDrawers();
+    Click("a.txt");
+    // Press on the drawer with Ctrl, release over the box of "other".
+    const QPoint from = At("a.txt");
+    view->OnCommand(Cmd::Home); // the whole tree in sight again
+    const QPoint to = At("other");
+    QTest::mousePress(Canvas(), Qt::LeftButton, Qt::ControlModifier, from);
+    prompter.script = {Prompter::Answer::Ok};
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, Qt::ControlModifier, to);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, "Are you sure that you want to copy the selected files to: other");
+    EXPECT_EQ(prompter.shown[0].caption, "Copy Confirmation (turn off in Options menu)");
+    EXPECT_TRUE(std::filesystem::exists(tree / "other/a.txt"));
+    EXPECT_TRUE(std::filesystem::exists(tree / "sub/a.txt"));
+    EXPECT_EQ(view->Selection().FileCount(), 0);
+}
+
+TEST_F(MouseTest, CancellingTheMoveStillClearsTheSelection)
+{
+    Show();
+    OpenSubDrawers();
+    Click("b.txt");
+    view->OnCommand(Cmd::Home);
+    prompter.script = {Prompter::Answer::Cancel};
+    QTest::mousePress(Canvas(), Qt::LeftButton, Qt::ShiftModifier, At("other"));
+    QTest::mouseRelease(Canvas(), Qt::LeftButton, Qt::ShiftModifier, At("other"));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].caption, "Move Confirmation (turn off in Options menu)");
+    EXPECT_TRUE(std::filesystem::exists(tree / "sub/b.txt"));
+    EXPECT_FALSE(std::filesystem::exists(tree / "other/b.txt"));
+    EXPECT_EQ(view->Selection().FileCount(), 0);
+}
+
+TEST_F(MouseTest, RightDragFliesAndShiftRaises)
+{
+    Show();
+    const QPoint start(Canvas()->width() / 2, Canvas()->height() / 2);
+    const QPoint half(start.x(), start.y() - Canvas()->height() / 2);
+    SendMouse(QEvent::MouseButtonPress, start, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    EXPECT_TRUE(view->Mouse().InRightFlight());
+    SendMouse(QEvent::MouseMove, half, Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    EXPECT_NEAR(view->GetCamera().z, 15.0f, 1e-3);
+    SendMouse(QEvent::MouseMove, half, Qt::NoButton, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_NEAR(view->GetCamera().y, 30.0f, 1e-3);
+    SendMouse(QEvent::MouseButtonRelease, half, Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    EXPECT_FALSE(view->Mouse().InRightFlight());
+}
+
+TEST_F(MouseTest, DoubleClickDuringAFlightIsIgnored)
+{
+    profile->WriteInt("SIZES", "ANIMATION", 2);
+    Show();
+    Click("sub");
+    QTest::mouseDClick(Canvas(), Qt::LeftButton, Qt::NoModifier, At("sub"));
+    ASSERT_TRUE(view->Traveller().IsFlying());
+    const size_t history = view->History().Count();
+    QTest::mouseDClick(Canvas(), Qt::LeftButton, Qt::NoModifier, At("other"));
+    EXPECT_EQ(view->History().Count(), history);
+}
+
+TEST_F(MouseTest, CursorFollowsTheNumberOfSelectedFiles)
+{
+    tree.MakeFile("sub/c.txt", 3);
+    Show();
+    OpenSubDrawers();
+    QTest::keyPress(Canvas(), Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(Canvas()->cursor().shape(), Qt::ArrowCursor); // nothing selected: unchanged
+    QTest::keyRelease(Canvas(), Qt::Key_Control);
+    Click("a.txt");
+    ASSERT_EQ(view->Selection().FileCount(), 1);
+    QTest::keyPress(Canvas(), Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(Canvas()->cursor().shape(), Qt::BitmapCursor);
+    const QPixmap one = Canvas()->cursor().bitmap().isNull() ? QPixmap() : QPixmap::fromImage(Canvas()->cursor().bitmap().toImage());
+    QTest::keyRelease(Canvas(), Qt::Key_Control);
+    Click("c.txt");
+    QTest::keyPress(Canvas(), Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_EQ(Canvas()->cursor().hotSpot(), QPoint(4, 4));
+    EXPECT_NE(QPixmap::fromImage(Canvas()->cursor().bitmap().toImage()).toImage(), one.toImage());
+}
