@@ -20,6 +20,13 @@ std::string ProcFdPath(int fd)
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
+// An unnamed file gets its name through /proc; without /proc, temporary names serve.
+bool CanNameUnnamedFiles()
+{
+    static const bool available = ::access("/proc/self/fd", X_OK) == 0;
+    return available;
+}
+
 } // namespace
 
 std::string TemporaryName(const std::string& directory)
@@ -38,11 +45,18 @@ int RenameNoReplace(const std::string& from, const std::string& to)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
-    // A file system without RENAME_NOREPLACE: a hard link fails on an existing name just as well.
-    if (::link(from.c_str(), to.c_str()) != 0)
+    // A file system without RENAME_NOREPLACE: a hard link fails on an existing name just as well;
+    // without hard links either, look first.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
         return errno;
-    ::unlink(from.c_str());
-    return 0;
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0)
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
 StagedFile::~StagedFile()
@@ -54,11 +68,13 @@ StagedFile::~StagedFile()
 int StagedFile::Open(const std::string& directory)
 {
     directory_ = directory;
-    fd_.reset(::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kStagingMode));
-    if (fd_)
-        return 0;
-    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-        return errno;
+    if (CanNameUnnamedFiles()) {
+        fd_.reset(::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kStagingMode));
+        if (fd_)
+            return 0;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return errno;
+    }
     for (int attempt = 0; attempt < 16; ++attempt) {
         std::string name = TemporaryName(directory);
         fd_.reset(::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, kStagingMode));

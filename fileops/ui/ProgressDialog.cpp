@@ -59,7 +59,7 @@ void ProgressDialog::Begin(Kind kind)
 {
     clock_.start();
     form_.Begin(kind);
-    lastPump_ = 0;
+    lastPump_ = -kPumpIntervalMs; // the first file already lets events through
     running_ = true;
     qApp->installEventFilter(this);
 }

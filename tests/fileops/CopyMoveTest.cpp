@@ -175,6 +175,39 @@ TEST_F(CopyMoveTest, ReplaceAllHoldsForLaterCopiesButNotForMoves)
     EXPECT_EQ(ops.moveSwitch, 1);
 }
 
+TEST_F(CopyMoveTest, ReplaceQuestionsInsideATree)
+{
+    struct Case {
+        ReplaceAnswer answer;
+        int asked;
+        std::string one, two; // the old targets afterwards
+        int copySwitch;
+    };
+    const Case cases[] = {
+        {ReplaceAnswer::Replace, 2, "new1", "new2", 1},
+        {ReplaceAnswer::Skip, 2, "old1", "old2", 1},
+        {ReplaceAnswer::ReplaceAll, 1, "new1", "new2", 0},
+        {ReplaceAnswer::Cancel, 1, "old1", "old2", 1}, // Cancel ends the whole tree
+    };
+    for (const Case& c : cases) {
+        TempDir d;
+        d.MakeFileWith("tree/a/one", "new1");
+        d.MakeFileWith("tree/b/two", "new2");
+        d.MakeFileWith("dest/tree/a/one", "old1");
+        d.MakeFileWith("dest/tree/b/two", "old2");
+        ScriptedReplacePrompt answers;
+        answers.fallback = c.answer;
+        CopyMove fresh(prompter, answers, keys, progress);
+
+        fresh.CopySelection(Directory(d / "tree"), d / "dest");
+
+        EXPECT_EQ(static_cast<int>(answers.asked.size()), c.asked);
+        EXPECT_EQ(ReadAll(d / "dest/tree/a/one") + ReadAll(d / "dest/tree/b/two"), c.one + c.two);
+        EXPECT_EQ(fresh.copySwitch, c.copySwitch);
+        EXPECT_EQ(fresh.moveSwitch, 1);
+    }
+}
+
 TEST_F(CopyMoveTest, EscapeDownBeforeTheFirstFileAsksAndNoCarriesOn)
 {
     const std::string a = dir.MakeFileWith("src/a", "a");

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfirmDeletionDialog.h"
 #include "ConfirmReplacementDialog.h"
+#include "CopyMove.h"
+#include "FileOpsFixtures.h"
+#include "KeyState.h"
 #include "ProgressDialog.h"
+#include "ScriptedPrompter.h"
+#include "SelectionSet.h"
+#include "TempDir.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -104,6 +110,35 @@ TEST(ProgressDialog, AppearsLateCancelsAndHoldsBackInputToTheMainWindow)
     QApplication::sendEvent(other, &press);
     QApplication::sendEvent(other, &release);
     EXPECT_EQ(otherClicks, 1);
+}
+
+TEST(ProgressDialog, CancelPressedDuringACopyAsksTheStopQuestion)
+{
+    test::TempDir dir;
+    const std::string a = dir.MakeFileWith("src/a", "a");
+    const std::string b = dir.MakeFileWith("src/b", "b");
+    const std::string c = dir.MakeFileWith("src/c", "c");
+    dir.MakeDir("dest");
+    QWidget main;
+    main.show();
+    ProgressDialog progress(&main);
+    test::ScriptedPrompter prompter;
+    prompter.script = {Prompter::Answer::Yes};
+    ConfirmReplacementDialog replace(&main);
+    KeyState keys;
+    CopyMove ops(prompter, replace, keys, progress);
+    SelectionSet files;
+    files.paths = {a, b, c};
+
+    // Pressed as soon as the copy lets the event loop run, which is at its first file.
+    QTimer::singleShot(0, progress.CancelButton(), [&] { progress.CancelButton()->click(); });
+    EXPECT_FALSE(ops.CopySelection(files, dir / "dest"));
+
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, "Do you want to stop this copy operation?");
+    EXPECT_TRUE(test::NamesIn(dir / "dest").empty()) << "the file under way when Cancel came is abandoned";
+    EXPECT_EQ(test::ReadAll(a), "a");
+    EXPECT_FALSE(progress.isVisible());
 }
 
 // Listing the tests (CTest's discovery right after the build) needs no display.
