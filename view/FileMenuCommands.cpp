@@ -4,6 +4,7 @@
 #include "CVirloDoc.h"
 #include "CVirloView.h"
 #include "CommandTable.h"
+#include "CreateDirectoryDialog.h"
 #include "FileFilterDialog.h"
 #include "SelectedItemsDialog.h"
 #include "SortOrderDialog.h"
@@ -12,7 +13,7 @@ namespace virlo {
 
 bool FileMenuCommands::HandlesCommand(int id) const
 {
-    return id == Cmd::FileFilter || id == Cmd::SortOrder || id == Cmd::SelectedList;
+    return id == Cmd::FileFilter || id == Cmd::SortOrder || id == Cmd::SelectedList || id == Cmd::CreateDirectory;
 }
 
 void FileMenuCommands::OnCommand(int id)
@@ -21,6 +22,7 @@ void FileMenuCommands::OnCommand(int id)
     case Cmd::FileFilter: FileFilter(); break;
     case Cmd::SortOrder: SortOrder(); break;
     case Cmd::SelectedList: SelectedList(); break;
+    case Cmd::CreateDirectory: CreateDirectory(); break;
     default: break;
     }
 }
@@ -49,6 +51,21 @@ void FileMenuCommands::SortOrder()
     // The directories below the reread one were replaced: the scene must not keep pointing at them.
     view_.LayOutAgain();
     view_.BuildDrawers();
+    view_.RenderNow();
+}
+
+void FileMenuCommands::CreateDirectory()
+{
+    const FileEntry* current = view_.CurrentDirectory();
+    const std::string parent = current ? view_.Document().Tree().PathOf(current) : view_.Document().RootPath();
+    CreateDirectoryDialog dialog(parent, view_.GetPrompter(), &view_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    view_.RereadTree();
+    const bool drawersShown = view_.GetScene().DrawersShown();
+    view_.LayOutAgain();
+    if (drawersShown)
+        view_.BuildDrawers();
     view_.RenderNow();
 }
 

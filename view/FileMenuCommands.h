@@ -8,7 +8,7 @@ namespace virlo {
 class CVirloView;
 
 // The File and View menu commands that open a dialog on the view's model and then bring the scene
-// up to date: file filter, sort order and the selected-items list.
+// up to date: file filter, sort order, create directory and the selected-items list.
 class FileMenuCommands : public CommandTarget {
 public:
     explicit FileMenuCommands(CVirloView& view) : view_(view) {}
@@ -22,6 +22,7 @@ private:
     void FileFilter();
     void SortOrder();
     void SelectedList();
+    void CreateDirectory();
 
     CVirloView& view_;
 };
