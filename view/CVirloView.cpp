@@ -113,8 +113,7 @@ void CVirloView::InitialUpdate()
     }
     UpdateScrollBars();
     selection_.SelectRoot(&doc_.Tree(), doc_.RootPath());
-    if (settings_.soundOn == 1)
-        ApplySoundSettings(*wave_, settings_);
+    ApplySoundSettings(*wave_, settings_); // opens the device only while SOUNDON is 1
     midi_ = std::make_unique<MidiPlayer>(std::make_unique<FluidSynthSequencer>());
     ApplyMusicSettings(*midi_, settings_);
     RenderNow();

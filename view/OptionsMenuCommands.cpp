@@ -15,7 +15,8 @@ bool OptionsMenuCommands::HandlesCommand(int id) const
 
 void OptionsMenuCommands::OnCommand(int id)
 {
-    // Both dialogs bring their player in line with the settings themselves, however they close.
+    // The dialogs bring their players in line with the settings themselves: the Sound dialog
+    // however it closes, the Music dialog on Apply.
     if (id == Cmd::Sound) {
         SoundDialog dialog(view_.GetSettings(), view_.GetProfile(), view_.Effects(), &view_);
         dialog.exec();
