@@ -13,7 +13,6 @@
 #include "StagedFile.h"
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace virlo {
@@ -31,12 +30,6 @@ std::string WithoutTrailingSeparator(std::string path)
 bool IsInside(const std::string& path, const std::string& directory)
 {
     return path == directory || path.starts_with(EnsureTrailingSeparator(directory));
-}
-
-bool IsDirectoryPath(const std::string& path)
-{
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 OperationProgress::Kind KindOf(bool copy)

@@ -16,18 +16,11 @@
 #include "UniqueFd.h"
 
 #include <set>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace virlo {
 
 namespace {
-
-bool IsDirectoryPath(const std::string& path)
-{
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 // Keeps the working directory out of the tree being removed.
 void LeaveForRoot()

@@ -262,6 +262,12 @@ int RemoveFileAt(int dirFd, const std::string& name)
     return ::unlinkat(dirFd, name.c_str(), 0) == 0 ? 0 : errno;
 }
 
+bool IsDirectoryPath(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool IsSameFile(const std::string& path, const std::string& other)
 {
     struct stat a {}, b {};

@@ -39,6 +39,9 @@ int RemoveFile(const std::string& path);
 // The same for the entry `name` of the directory open as `dirFd`.
 int RemoveFileAt(int dirFd, const std::string& name);
 
+// Whether `path` is a directory itself (not a link to one).
+bool IsDirectoryPath(const std::string& path);
+
 // Whether `path` and `other` name the same file or directory (same device and inode).
 bool IsSameFile(const std::string& path, const std::string& other);
 
