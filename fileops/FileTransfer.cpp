@@ -163,10 +163,13 @@ int FlushDirectoryOf(const std::string& path)
 int CopyRegular(const std::string& source, const std::string& target, bool replace,
                 const ChunkCallback& onChunk, bool flush)
 {
-    UniqueFd in(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    // O_NONBLOCK: should a FIFO have taken the file's place, opening it must not wait for a writer.
+    UniqueFd in(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
     if (!in || ::fstat(in.get(), &st) != 0)
         return errno;
+    if (!S_ISREG(st.st_mode))
+        return EAGAIN; // it changed under us; passed over like a file in use
     StagedFile out;
     const bool direct = !replace && !flush && st.st_size <= kDirectLimit;
     if (const int error = direct ? out.OpenAsTarget(target) : out.Open(DirectoryPart(target)))
