@@ -98,6 +98,11 @@ void GLAPIENTRY OnEnd()
 {
     glEnd();
 }
+// Asking for edge flags makes the tessellator send one list of separate triangles instead of
+// fans and strips: one primitive per glyph, which GL draws in a single call.
+void GLAPIENTRY OnEdgeFlag(GLboolean)
+{
+}
 void GLAPIENTRY OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* store)
 {
     auto& vertices = *static_cast<std::deque<Vertex>*>(store);
@@ -114,6 +119,7 @@ void EmitPolygons(const std::vector<Contour>& contours)
     gluTessCallback(tess.get(), GLU_TESS_BEGIN, reinterpret_cast<_GLUfuncptr>(&OnBegin));
     gluTessCallback(tess.get(), GLU_TESS_VERTEX, reinterpret_cast<_GLUfuncptr>(&OnVertex));
     gluTessCallback(tess.get(), GLU_TESS_END, reinterpret_cast<_GLUfuncptr>(&OnEnd));
+    gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG, reinterpret_cast<_GLUfuncptr>(&OnEdgeFlag));
     gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, reinterpret_cast<_GLUfuncptr>(&OnCombine));
     gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
     gluTessNormal(tess.get(), 0, 0, 1);
