@@ -149,7 +149,8 @@ void EmitLines(const std::vector<Contour>& contours)
 // Unicode code points of UTF-8 bytes; invalid sequences come out as U+FFFD.
 std::vector<char32_t> CodePoints(const std::string& text)
 {
-    const QList<uint> ucs4 = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+    const QList<uint> ucs4 =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
     return {ucs4.begin(), ucs4.end()};
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace virlo {
 
@@ -83,7 +84,7 @@ void LabelMatrix::Apply(const Label::Step& s)
         const float t[16] = {s.a, 0, 0, 0, 0, s.b, 0, 0, 0, 0, s.c, 0, 0, 0, 0, 1};
         Multiply(t);
     } else {
-        const double radians = s.a * M_PI / 180.0;
+        const double radians = s.a * std::numbers::pi / 180.0;
         const float c = static_cast<float>(std::cos(radians));
         const float sn = static_cast<float>(std::sin(radians));
         const float x = s.b, y = s.c, z = s.d; // always a unit axis here

@@ -82,8 +82,18 @@ TEST_F(SceneCulling, SameFrameFromEveryKindOfPosition)
     };
     const Variant variants[] = {
         {"defaults", [](Settings&) {}},
-        {"line fonts, grid, flat", [](Settings& s) { s.lineFonts = 1; s.gridType = 1; s.shadeModelFlat = 1; }},
-        {"layout 0, no details, near far plane", [](Settings& s) { s.layout = 0; s.fileDetails = 0; s.ignoreDistant = 1; }},
+        {"line fonts, grid, flat",
+         [](Settings& s) {
+             s.lineFonts = 1;
+             s.gridType = 1;
+             s.shadeModelFlat = 1;
+         }},
+        {"layout 0, no details, near far plane",
+         [](Settings& s) {
+             s.layout = 0;
+             s.fileDetails = 0;
+             s.ignoreDistant = 1;
+         }},
     };
     for (const Variant& v : variants) {
         settings = Settings::Defaults("/nonexistent/");

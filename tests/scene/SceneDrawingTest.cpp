@@ -165,7 +165,8 @@ TEST_F(SceneDrawing, OutlinesOfBoxesFollowDirOutlineButDrawersAlwaysHaveThem)
         const QImage frame = Draw();
         bool magenta = false;
         for (int dx = -2; dx <= 2; ++dx)
-            magenta = magenta || SameColour(frame.pixel(int(edge.x()) + dx, int(edge.y())), settings.line);
+            magenta = magenta
+                      || SameColour(frame.pixel(int(edge.x()) + dx, int(edge.y())), settings.line);
         EXPECT_EQ(magenta, outline == 1) << "DIROUTLINE " << outline;
     }
 }

@@ -115,7 +115,8 @@ TEST_F(SceneText, EachGlyphAdvancesByItsWidth)
 
 TEST_F(SceneText, NamesOutsideTheFirstCodesDrawEveryCharacter)
 {
-    const std::string name = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xC3\xBF\xE6\x97\xA5"; // Grüße € ÿ日
+    // Grüße € ÿ日
+    const std::string name = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xC3\xBF\xE6\x97\xA5";
     for (const std::string ch : {"G", "\xC3\xBC", "\xC3\x9F", "\xE2\x82\xAC", "\xC3\xBF"})
         EXPECT_GT(Capture(ch).pixels, 50) << ch;
     // Every character moved the origin on by its own advance, as the face gives it.
@@ -123,8 +124,10 @@ TEST_F(SceneText, NamesOutsideTheFirstCodesDrawEveryCharacter)
     face.setPixelSize(1000);
     const QFontMetricsF metrics(face);
     float sum = 0;
-    for (uint code : QString::fromUtf8(name).toUcs4())
-        sum += metrics.horizontalAdvance(QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1)) / 1000;
+    for (uint code : QString::fromUtf8(name).toUcs4()) {
+        const auto ch = static_cast<char32_t>(code);
+        sum += metrics.horizontalAdvance(QString::fromUcs4(&ch, 1)) / 1000;
+    }
     EXPECT_GT(sum, 4.0f);
     EXPECT_NEAR(Capture(name + "|").maxX - Capture("|").maxX, sum, 0.05f);
 }
@@ -181,7 +184,8 @@ TEST_F(SceneText, SideLabelsOnlyOnBoxesTallerThanTheNameEstimate)
         const Viewpoint eye {box.Right() + 12.0f, 1.5f, midZ, -90}; // looking at the right side
         const QImage frame = gl.Draw(scene, settings, eye);
         const int pixels = TextPixelsIn(
-            frame, {gl.Project(eye, box.Right(), 0.5f, box.z), gl.Project(eye, box.Right(), box.Top(), box.z),
+            frame, {gl.Project(eye, box.Right(), 0.5f, box.z),
+                    gl.Project(eye, box.Right(), box.Top(), box.z),
                     gl.Project(eye, box.Right(), 0.5f, box.Front()),
                     gl.Project(eye, box.Right(), box.Top(), box.Front())});
         EXPECT_EQ(pixels > 50, c.sides) << c.files << " files: " << pixels << " text pixels";
