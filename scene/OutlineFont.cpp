@@ -169,6 +169,7 @@ bool OutlineFont::BuildFont(const std::string& face, bool lines, float deviation
     prebuilt_ = DisplayListRange(kListBase, kPrebuiltCount + 1);
     prebuiltGlyphs_.assign(kPrebuiltCount, {});
     maxAdvance_ = 0;
+    reach_ = InkReach {};
     bool anyOutline = false;
     for (int code = 0; code < kPrebuiltCount; ++code) {
         Glyph& g = prebuiltGlyphs_[code];
@@ -187,7 +188,7 @@ void OutlineFont::DeleteFontLists()
     extra_.clear();
 }
 
-void OutlineFont::CompileGlyph(char32_t code, Glyph& glyph) const
+void OutlineFont::CompileGlyph(char32_t code, Glyph& glyph)
 {
     const float advance = static_cast<float>(
         QFontMetricsF(font_).horizontalAdvance(QString::fromUcs4(&code, 1)) / kEmPixels);
@@ -204,6 +205,12 @@ void OutlineFont::CompileGlyph(char32_t code, Glyph& glyph) const
             glyph.ink.x1 = std::max(glyph.ink.x1, x);
             glyph.ink.y1 = std::max(glyph.ink.y1, y);
         }
+    if (!glyph.ink.empty) {
+        reach_.left = std::min(reach_.left, glyph.ink.x0);
+        reach_.right = std::max(reach_.right, glyph.ink.x1 - advance);
+        reach_.bottom = std::min(reach_.bottom, glyph.ink.y0);
+        reach_.top = std::max(reach_.top, glyph.ink.y1);
+    }
     glNewList(glyph.list, GL_COMPILE);
     if (lines_) {
         EmitLines(contours);

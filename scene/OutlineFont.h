@@ -18,6 +18,11 @@ struct GlyphBox {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty = true;
 };
+// How far the ink of any glyph built so far reaches beyond a string's advance box: to the left of
+// its origin, past its advance, below the baseline and above it (ems; zero when none does).
+struct InkReach {
+    float left = 0, right = 0, bottom = 0, top = 0;
+};
 // Whether a glyph with this ink, `offset` ems along the string, may reach a pixel.
 using GlyphFilter = std::function<bool(const GlyphBox& ink, float offset)>;
 
@@ -49,6 +54,7 @@ public:
     float Advance(const std::string& text);
     // The widest advance of the characters 0 to 254, in ems.
     float MaxAdvance() const { return maxAdvance_; }
+    const InkReach& Reach() const { return reach_; }
     // The family the face resolved to.
     QString ResolvedFamily() const;
 
@@ -60,12 +66,13 @@ private:
     };
     const Glyph& GlyphOf(char32_t code);
     // Compiles the glyph of `code` into `glyph.list` and fills in its advance and ink.
-    void CompileGlyph(char32_t code, Glyph& glyph) const;
+    void CompileGlyph(char32_t code, Glyph& glyph);
 
     QFont font_;
     bool lines_ = false;
     float deviation_ = 0.1f;
     float maxAdvance_ = 0;
+    InkReach reach_;
     DisplayListRange prebuilt_;
     std::vector<Glyph> prebuiltGlyphs_;
     std::unordered_map<char32_t, std::pair<DisplayListRange, Glyph>> extra_;

@@ -17,11 +17,8 @@ namespace virlo {
 
 namespace {
 
-// How far a glyph may reach past its advance and below or above its line, in ems: generous, so
-// the bounds hold accents and descenders of any face.
-constexpr float kGlyphSlack = 0.5f;
-constexpr float kGlyphBelow = -0.6f;
-constexpr float kGlyphAbove = 1.6f;
+// Added around the ink in every direction, in ems: far more than the rounding of the matrices.
+constexpr float kInkMargin = 0.05f;
 
 Label MakeLabel(const std::string& text, std::initializer_list<Label::Step> steps)
 {
@@ -185,14 +182,16 @@ void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state,
     });
 }
 
-Bounds LabelBounds(const Label& label, float advance)
+Bounds LabelBounds(const Label& label, float advance, const InkReach& reach)
 {
     const LabelMatrix matrix = LabelMatrix::Of(label);
+    const float left = reach.left - kInkMargin, right = advance + reach.right + kInkMargin;
+    const float bottom = reach.bottom - kInkMargin, top = reach.top + kInkMargin;
     Bounds b;
-    matrix.Transform(-kGlyphSlack, kGlyphBelow, b.min);
+    matrix.Transform(left, bottom, b.min);
     std::copy(b.min, b.min + 3, b.max);
-    for (float x : {-kGlyphSlack, advance + kGlyphSlack})
-        for (float y : {kGlyphBelow, kGlyphAbove}) {
+    for (float x : {left, right})
+        for (float y : {bottom, top}) {
             float p[3];
             matrix.Transform(x, y, p);
             b.Add(p);

@@ -6,6 +6,7 @@
 namespace virlo {
 
 class GlyphCuller;
+struct InkReach;
 class OutlineFont;
 class RenderState;
 class SceneObject;
@@ -60,7 +61,8 @@ private:
 // and so is every glyph that cannot reach a pixel; the frame is the same either way.
 void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state,
                const GlyphCuller* culler = nullptr);
-// The world box that holds every glyph of `label`, for text of the given advance (ems).
-Bounds LabelBounds(const Label& label, float advance);
+// The world box that holds every glyph of `label`, for text of the given advance (ems) drawn in
+// a font whose ink reaches as far as `reach` beyond the advance box.
+Bounds LabelBounds(const Label& label, float advance, const InkReach& reach);
 
 } // namespace virlo

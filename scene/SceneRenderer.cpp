@@ -167,7 +167,7 @@ bool SceneRenderer::MayBeVisible(const SceneObject& o, const Settings& settings)
         const int n = DirectoryLabels(o, settings, labels);
         const float advance = font_.Advance(o.name);
         for (int i = 0; i < n; ++i)
-            Merge(b, LabelBounds(labels[i], advance));
+            Merge(b, LabelBounds(labels[i], advance, font_.Reach()));
         return Inside(b);
     }
     // A drawer: its face, pulled out or not, and its labels to the right of its left edge, the
@@ -176,11 +176,11 @@ bool SceneRenderer::MayBeVisible(const SceneObject& o, const Settings& settings)
     Bounds b = BoxBounds(f.left - 0.001f, f.bottom - 0.001f, f.back - 0.001f, f.right + 0.001f,
                          f.top + 0.001f, f.front + 0.001f);
     const Label name = DrawerNameLabel(o, f);
-    Merge(b, LabelBounds(name, font_.Advance(o.name)));
+    Merge(b, LabelBounds(name, font_.Advance(o.name), font_.Reach()));
     if (o.kind == DetailedFileDrawer) {
         const std::string none;
         Merge(b, LabelBounds(DrawerDetailLabel(f, none),
-                             kMaxDetailCharacters * font_.MaxAdvance()));
+                             kMaxDetailCharacters * font_.MaxAdvance(), font_.Reach()));
     }
     return Inside(b);
 }
