@@ -34,6 +34,9 @@ SceneCanvas::SceneCanvas(Scene& scene, const Settings& settings, const Camera& c
 
 SceneCanvas::~SceneCanvas()
 {
+    // The base class deletes the context after this object's members are gone: no call back.
+    if (context())
+        disconnect(context(), nullptr, this, nullptr);
     ReleaseGlResources();
 }
 
