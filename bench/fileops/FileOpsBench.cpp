@@ -5,16 +5,16 @@
 //
 // The fixture holds 20,000 small files in 200 directories and three 200 MB files. Every round
 // times one run of the tool and one of this program on each part, taking turns at going first;
-// each timed run starts from a synced, warm cache. The figures are the medians over the rounds,
-// because the disk's write-back and discards make single runs vary widely; the ratio is this
-// program's time over the tool's.
+// each timed run starts from a synced, warm cache. The figures are medians over the rounds,
+// because the disk's write-back and discards make single runs vary widely: the times' medians,
+// and the median of each round's ratio of this program's time over the tool's.
 #include "CopyMove.h"
 #include "Deletion.h"
+#include "DeletionPrompt.h"
 #include "KeyState.h"
 #include "OperationProgress.h"
 #include "Prompter.h"
 #include "ReplacePrompt.h"
-#include "DeletionPrompt.h"
 
 #include <algorithm>
 #include <chrono>
@@ -134,23 +134,39 @@ void AddBoth(Figures& figures)
                                    figures["small"][i].cpu + figures["big"][i].cpu});
 }
 
-double Median(const std::vector<Time>& times, double Time::*field)
+double Median(std::vector<double> values)
 {
-    std::vector<double> values;
-    for (const Time& t : times)
-        values.push_back(t.*field);
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
+}
+
+// The median of one field over the rounds, and the median of the rounds' ratios virlo/tool (the
+// two runs of a round share the machine's state, so their ratio is steadier than either time).
+struct Summary {
+    double tool, ours, ratio;
+};
+
+Summary Summarise(const std::vector<Time>& tool, const std::vector<Time>& ours, double Time::*field)
+{
+    std::vector<double> toolValues, ourValues, ratios;
+    for (size_t i = 0; i < tool.size(); ++i) {
+        toolValues.push_back(tool[i].*field);
+        ourValues.push_back(ours[i].*field);
+        ratios.push_back(ours[i].*field / tool[i].*field);
+    }
+    return {Median(toolValues), Median(ourValues), Median(ratios)};
 }
 
 void Report(const std::string& what, const char* toolName, const std::vector<Time>& tool,
             const std::vector<Time>& ours)
 {
-    const double toolWall = Median(tool, &Time::wall), oursWall = Median(ours, &Time::wall);
-    const double toolCpu = Median(tool, &Time::cpu), oursCpu = Median(ours, &Time::cpu);
-    std::printf("%-13s wall: %-6s %7.3f s  virlo %7.3f s  ratio %5.3f | cpu: %-6s %6.3f s  virlo %6.3f s  ratio %5.3f\n",
-                what.c_str(), toolName, toolWall, oursWall, oursWall / toolWall, toolName, toolCpu, oursCpu,
-                oursCpu / toolCpu);
+    const Summary wall = Summarise(tool, ours, &Time::wall);
+    const Summary cpu = Summarise(tool, ours, &Time::cpu);
+    std::printf("%-13s wall: %-6s %7.3f s  virlo %7.3f s  ratio %5.3f | cpu: %-6s %6.3f s  virlo %6.3f s  ratio %5.3f |",
+                what.c_str(), toolName, wall.tool, wall.ours, wall.ratio, toolName, cpu.tool, cpu.ours, cpu.ratio);
+    for (size_t i = 0; i < tool.size(); ++i)
+        std::printf(" %.2f/%.2f", tool[i].wall, ours[i].wall); // each round's wall times, tool/virlo
+    std::printf("\n");
 }
 
 } // namespace
