@@ -6,6 +6,7 @@
 #include "FileOpsTexts.h"
 #include "KeyState.h"
 #include "OperationProgress.h"
+#include "ProgressScope.h"
 #include "PathFunctions.h"
 #include "Prompter.h"
 #include "ReplacePrompt.h"

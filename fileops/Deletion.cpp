@@ -9,6 +9,7 @@
 #include "FindData.h"
 #include "KeyState.h"
 #include "OperationProgress.h"
+#include "ProgressScope.h"
 #include "PathFunctions.h"
 #include "Prompter.h"
 #include "SelectionSet.h"

@@ -27,30 +27,4 @@ public:
     virtual bool TakeCancel() = 0;
 };
 
-// For callers that show nothing (benchmarks, tests that do not look at progress).
-class NoProgress : public OperationProgress {
-public:
-    void Begin(Kind) override {}
-    void StartFile(const std::string&) override {}
-    void AddBytes(uint64_t) override {}
-    void FinishFile() override {}
-    void End() override {}
-    bool TakeCancel() override { return false; }
-};
-
-// Begin in the constructor, End on every way out.
-class ProgressScope {
-public:
-    ProgressScope(OperationProgress& progress, OperationProgress::Kind kind) : progress_(progress)
-    {
-        progress_.Begin(kind);
-    }
-    ~ProgressScope() { progress_.End(); }
-    ProgressScope(const ProgressScope&) = delete;
-    ProgressScope& operator=(const ProgressScope&) = delete;
-
-private:
-    OperationProgress& progress_;
-};
-
 } // namespace virlo

@@ -12,7 +12,7 @@
 #include "Deletion.h"
 #include "DeletionPrompt.h"
 #include "KeyState.h"
-#include "OperationProgress.h"
+#include "NoProgress.h"
 #include "Prompter.h"
 #include "ReplacePrompt.h"
 

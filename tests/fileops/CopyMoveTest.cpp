@@ -3,6 +3,7 @@
 #include "FileOpsDoubles.h"
 #include "FileOpsFixtures.h"
 #include "FileOpsTexts.h"
+#include "NoProgress.h"
 #include "KeyState.h"
 #include "PathFunctions.h"
 #include "ScriptedPrompter.h"

@@ -4,6 +4,7 @@
 #include "FileOpsDoubles.h"
 #include "FileOpsFixtures.h"
 #include "FileOpsTexts.h"
+#include "NoProgress.h"
 #include "KeyState.h"
 #include "ScriptedPrompter.h"
 #include "SelectionSet.h"
