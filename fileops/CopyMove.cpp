@@ -121,7 +121,7 @@ CopyMove::Flow CopyMove::TransferTree(Mode mode, const std::string& parent, cons
         return Flow::Continue; // a directory into its own parent: every file is already there
     if (mode == Mode::Move && RenameNoReplace(source, newDirectory) == 0)
         return Flow::Continue; // one rename moves the whole tree when nothing is in the way
-    if (const int error = MakeDirectoryLike(newDirectory, source))
+    if (const int error = MakeDirectoryLike(newDirectory, source, /*flushAcross=*/mode == Mode::Move))
         return ShowFailure(error) ? Flow::Failed : Flow::DirectoryFailed;
     const auto entries = ReadDirectoryEntries(source);
     if (!entries)

@@ -232,14 +232,18 @@ int MoveFileTo(const std::string& source, const std::string& target, bool replac
     return 0;
 }
 
-int MakeDirectoryLike(const std::string& path, const std::string& templatePath)
+int MakeDirectoryLike(const std::string& path, const std::string& templatePath, bool flushAcross)
 {
     struct stat st {};
-    const mode_t mode = ::stat(templatePath.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0777;
+    const bool known = ::stat(templatePath.c_str(), &st) == 0;
+    const mode_t mode = known ? (st.st_mode & 07777) : 0777;
     // The owner keeps full access to the copy so that it can be filled (and later deleted);
     // chmod because mkdir's mode passes through the umask.
     if (::mkdir(path.c_str(), mode | S_IRWXU) == 0) {
         ::chmod(path.c_str(), mode | S_IRWXU);
+        struct stat made {};
+        if (flushAcross && known && ::stat(path.c_str(), &made) == 0 && made.st_dev != st.st_dev)
+            return FlushDirectoryOf(path);
         return 0;
     }
     if (errno != EEXIST)

@@ -29,9 +29,12 @@ int CopyFileTo(const std::string& source, const std::string& target, bool replac
 int MoveFileTo(const std::string& source, const std::string& target, bool replace,
                const ChunkCallback& onChunk);
 
-// Creates the directory `path` with the permissions of the directory `templatePath`. An existing
-// directory counts as created (0); an existing non-directory gives EEXIST.
-int MakeDirectoryLike(const std::string& path, const std::string& templatePath);
+// Creates the directory `path` with the permissions of the directory `templatePath` (and full
+// access for the owner). With `flushAcross`, on another file system than the template's, its name
+// reaches the disk before this returns: a move removes sources once their copies are on the disk,
+// and a copy is only there when the directory holding it is. An existing directory counts as
+// created (0); an existing non-directory gives EEXIST.
+int MakeDirectoryLike(const std::string& path, const std::string& templatePath, bool flushAcross = false);
 
 // Deletes a file or a link. A file whose owner write bit is clear is refused with EACCES, as the
 // program's users expect of a read-only file; a directory gives EISDIR.
