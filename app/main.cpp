@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSurfaceFormat>
+#include <csignal>
 #include <optional>
 
 using namespace virlo;
@@ -33,6 +34,9 @@ std::optional<std::string> RootArgument(const QStringList& arguments)
 
 int main(int argc, char* argv[])
 {
+    // A file-size limit must end a copy with the disk-full message, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     QSurfaceFormat format;
     format.setDepthBufferSize(24);
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);

@@ -513,7 +513,12 @@ void CVirloView::DropFiles(const std::string& uriList, const QPoint& point)
     selection_.Clear();
     doc_.Tree().SelectAllFiles(false);
     RereadTree();
+    // The drawers stay where they were, so a drop on a drawer lands on the drawer (and copies
+    // nothing), not on the box behind it.
+    const bool drawersShown = scene_.DrawersShown();
     LayOutAgain();
+    if (drawersShown)
+        BuildDrawers();
     SceneObject* hit = canvas_->Pick(point.x(), point.y());
     if (hit && hit->kind == DirectoryBox)
         fileOps_->CopyDropped(uriList, hit->entry);
