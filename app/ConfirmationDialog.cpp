@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ConfirmationDialog.h"
 
-#include "OptionsDialogButtons.h"
+#include "OptionsButtons.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
@@ -18,7 +18,7 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationForm& form, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     for (QCheckBox* box : {fileDel_, dirDel_, copy_, move_})
         layout->addWidget(box);
-    layout->addWidget(MakeOptionsButtons(this, [this] {
+    layout->addLayout(MakeOptionsButtons(this, [this] { accept(); }, [this] {
         form_.Defaults();
         ShowForm();
     }));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayDetailDialog.h"
 
-#include "OptionsDialogButtons.h"
+#include "OptionsButtons.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -34,7 +34,7 @@ DisplayDetailDialog::DisplayDetailDialog(DisplayDetailForm& form, QWidget* paren
     detailRow->addWidget(
         new QLabel(QStringLiteral("Directory Drawers (after double clicking the directory structure.)"), this), 1);
     layout->addLayout(detailRow);
-    layout->addWidget(MakeOptionsButtons(this, [this] {
+    layout->addLayout(MakeOptionsButtons(this, [this] { accept(); }, [this] {
         form_.Defaults();
         ShowForm();
     }));

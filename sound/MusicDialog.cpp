@@ -6,6 +6,8 @@
 #include "MidiPlayer.h"
 #include "SoundEffects.h"
 
+#include "OptionsButtons.h"
+
 #include <QButtonGroup>
 #include <QFile>
 #include <QGridLayout>
@@ -64,19 +66,8 @@ MusicDialog::MusicDialog(Settings& settings, Profile& profile, MidiPlayer& playe
                             "many web sites offer them.");
     hint->setWordWrap(true);
 
-    auto* apply = new QPushButton("Apply");
-    apply->setDefault(true);
-    auto* defaults = new QPushButton("Defaults");
-    auto* cancel = new QPushButton("Cancel");
-    connect(apply, &QPushButton::clicked, this, &MusicDialog::Apply);
-    connect(defaults, &QPushButton::clicked, this, &MusicDialog::Defaults);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(reset);
-    buttons->addStretch();
-    buttons->addWidget(apply);
-    buttons->addWidget(defaults);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOptionsButtons(this, [this] { Apply(); }, [this] { Defaults(); });
+    buttons->insertWidget(0, reset);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(file);

@@ -5,6 +5,8 @@
 #include "FileChooser.h"
 #include "WavePlayer.h"
 
+#include "OptionsButtons.h"
+
 #include <QCheckBox>
 #include <QFile>
 #include <QGridLayout>
@@ -76,18 +78,7 @@ SoundDialog::SoundDialog(Settings& settings, Profile& profile, WavePlayer& playe
         "Note:  All of the sound (.WAV) files should have the same format, such as 8 bit, mono, 9.8 kHz sampling.");
     note->setWordWrap(true);
 
-    auto* apply = new QPushButton("Apply");
-    apply->setDefault(true);
-    auto* defaults = new QPushButton("Defaults");
-    auto* cancel = new QPushButton("Cancel");
-    connect(apply, &QPushButton::clicked, this, &SoundDialog::Apply);
-    connect(defaults, &QPushButton::clicked, this, &SoundDialog::Defaults);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(apply);
-    buttons->addWidget(defaults);
-    buttons->addWidget(cancel);
+    QHBoxLayout* buttons = MakeOptionsButtons(this, [this] { Apply(); }, [this] { Defaults(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(files);

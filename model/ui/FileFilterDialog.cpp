@@ -3,6 +3,8 @@
 
 #include "Prompter.h"
 
+#include "OptionsButtons.h"
+
 #include <QButtonGroup>
 #include <QFile>
 #include <QFormLayout>
@@ -74,18 +76,7 @@ void FileFilterDialog::BuildControls()
     fields->addRow(QStringLiteral("Extention (1-3 chars)"), extension_);
     layout->addLayout(fields);
 
-    auto* buttons = new QHBoxLayout;
-    auto* apply = new QPushButton(QStringLiteral("Apply"), this);
-    auto* defaults = new QPushButton(QStringLiteral("Defaults"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    apply->setDefault(true);
-    buttons->addWidget(apply);
-    buttons->addWidget(defaults);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(apply, &QPushButton::clicked, this, &FileFilterDialog::Apply);
-    connect(defaults, &QPushButton::clicked, this, &FileFilterDialog::Defaults);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(MakeOptionsButtons(this, [this] { Apply(); }, [this] { Defaults(); }));
 }
 
 void FileFilterDialog::ShowForm()

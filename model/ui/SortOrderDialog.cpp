@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SortOrderDialog.h"
 
+#include "OptionsButtons.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,24 +43,16 @@ SortOrderDialog::SortOrderDialog(Settings& settings, Profile& profile, QWidget* 
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    auto* buttons = new QHBoxLayout;
-    auto* apply = new QPushButton(QStringLiteral("Apply"), this);
-    auto* defaults = new QPushButton(QStringLiteral("Defaults"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    apply->setDefault(true);
-    buttons->addWidget(apply);
-    buttons->addWidget(defaults);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(apply, &QPushButton::clicked, this, [this] {
-        form_.Apply(settings_, profile_);
-        accept();
-    });
-    connect(defaults, &QPushButton::clicked, this, [this] {
-        form_.Defaults();
-        ShowForm();
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(MakeOptionsButtons(
+        this,
+        [this] {
+            form_.Apply(settings_, profile_);
+            accept();
+        },
+        [this] {
+            form_.Defaults();
+            ShowForm();
+        }));
     ShowForm();
 }
 
