@@ -43,13 +43,6 @@ struct CopyMoveTest : ::testing::Test {
         s.selectedDirectory = path;
         return s;
     }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> t;
-        for (const auto& m : prompter.shown)
-            t.push_back(m.text);
-        return t;
-    }
 };
 
 } // namespace
@@ -239,7 +232,7 @@ TEST_F(CopyMoveTest, CancelInTheProgressDialogAsksTheMoveQuestion)
 
     EXPECT_FALSE(ops.MoveSelection(Files({a, b, c}), dir / "dest"));
 
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Do you want to stop this move operation?"}));
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Do you want to stop this move operation?"}));
     EXPECT_EQ(NamesIn(dir / "dest"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(ReadAll(c), "c");
 }
@@ -253,7 +246,7 @@ TEST_F(CopyMoveTest, StoppingInsideALargeFileLeavesNoPartialTarget)
 
     EXPECT_FALSE(ops.CopySelection(Files({big}), dir / "dest"));
 
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Do you want to stop this copy operation?"}));
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{"Do you want to stop this copy operation?"}));
     EXPECT_TRUE(NamesIn(dir / "dest").empty());
     EXPECT_EQ(ReadAll(big).size(), 24u << 20);
 }
@@ -351,7 +344,7 @@ TEST_F(CopyMoveTest, ANameTooLongForTheDestinationShowsTheInvalidNameMessage)
     ::close(fd);
 
     EXPECT_FALSE(ops.CopySelection(Files({a}), deep));
-    EXPECT_EQ(Texts(), (std::vector<std::string>{texts::kInvalidName}));
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kInvalidName}));
     EXPECT_EQ(ReadAll(a), "a");
 }
 
@@ -448,7 +441,7 @@ TEST_F(CopyMoveTest, StoppingATreeSaysSoAndLosesNothing)
         const SelectionSet tree = Directory(d / "tree");
         EXPECT_FALSE(copy ? ops.CopySelection(tree, d / "dest") : ops.MoveSelection(tree, d / "dest"));
 
-        EXPECT_EQ(Texts(), (std::vector<std::string>{copy ? texts::kCopyStopped : texts::kMoveStopped}));
+        EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{copy ? texts::kCopyStopped : texts::kMoveStopped}));
         EXPECT_EQ(prompter.shown[0].caption, "Message");
         EXPECT_EQ(NamesIn(d / "dest/tree").size(), copy ? 1u : 2u);
         EXPECT_EQ(NamesIn(d / "tree").size(), copy ? 4u : 2u);

@@ -59,13 +59,6 @@ struct DeletionTest : ::testing::Test {
                 return true;
         return false;
     }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> t;
-        for (const auto& m : prompter.shown)
-            t.push_back(m.text);
-        return t;
-    }
 };
 
 } // namespace
@@ -274,7 +267,7 @@ TEST_F(DeletionTest, AnEmptyDirectoryGoesWithOnlyTheDirectoryQuestion)
     SelectDirectory("empty");
     const DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
     EXPECT_TRUE(out.succeeded);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{texts::kConfirmDirectoryDelete}));
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kConfirmDirectoryDelete}));
     EXPECT_TRUE(confirm.asked.empty());
     EXPECT_FALSE(Exists(dir / "empty"));
 }
@@ -331,7 +324,7 @@ TEST_F(DeletionTest, CancelStopsTheDeletionAndSaysSo)
     EXPECT_EQ(NamesIn(dir / "tree").size(), 2u);
     prompter.shown.clear();
     deletion.ShowOutcomeMessage(out);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{texts::kDeleteStopped}));
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kDeleteStopped}));
 }
 
 TEST_F(DeletionTest, NamesThatAreNotUtf8AreDeleted)

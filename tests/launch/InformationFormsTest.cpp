@@ -65,13 +65,6 @@ struct FormsTest : ::testing::Test {
                 return e.get();
         return nullptr;
     }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> t;
-        for (const auto& m : prompter.shown)
-            t.push_back(m.text);
-        return t;
-    }
 };
 
 } // namespace
@@ -178,7 +171,7 @@ TEST_F(FormsTest, FileRenameOntoAnExistingNameOrWithASlashIsRefused)
         EXPECT_EQ(form.Ok(), InformationOutcome::RenameFailed) << name;
         EXPECT_EQ(form.name, name); // kept, for the user to correct
     }
-    EXPECT_EQ(Texts(), std::vector<std::string>(3, texts::kCannotRenameFile));
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>(3, texts::kCannotRenameFile));
     EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Information);
     EXPECT_TRUE(Exists(dir / "root/a"));
     EXPECT_TRUE(OwnerCanWrite(dir / "root/a")); // the attributes waited for the rename
@@ -223,7 +216,7 @@ TEST_F(FormsTest, StartProgramLaunchesOrExplains)
 
     EXPECT_EQ(FileInformationForm(tree, *Entry("b.zzunknown"), launcher, prompter).StartProgram(),
               InformationOutcome::LaunchFailed);
-    EXPECT_EQ(Texts(), std::vector<std::string>{texts::kNeedAssociation});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{texts::kNeedAssociation});
 }
 
 TEST_F(FormsTest, DirectoryInformationCounts)
@@ -259,7 +252,7 @@ TEST_F(FormsTest, DirectoryRenameFollowsTheOpenedChain)
     form.name = dir / "root/other"; // taken
     EXPECT_EQ(form.Ok(), InformationOutcome::RenameFailed);
     EXPECT_EQ(form.name, dir / "root/old");
-    EXPECT_EQ(Texts(), std::vector<std::string>{texts::kCannotRenameDirectory});
+    EXPECT_EQ(prompter.Texts(), std::vector<std::string>{texts::kCannotRenameDirectory});
 
     form.name = dir / "root/Old/"; // case only, with a trailing "/": a rename, attributes ignored
     form.boxes.checked[2] = true;

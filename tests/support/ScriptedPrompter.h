@@ -23,6 +23,15 @@ public:
     Answer fallback = Answer::Ok;
     std::vector<Shown> shown;
 
+    // The texts shown so far, in order.
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const Shown& s : shown)
+            texts.push_back(s.text);
+        return texts;
+    }
+
     Answer Message(const std::string& text, const std::string& caption, Buttons buttons,
                    Icon icon) override
     {
