@@ -3,7 +3,7 @@
 #include "ConfirmationForm.h"
 #include "DisplayDetailForm.h"
 #include "Profile.h"
-#include "ProcessStarter.h"
+#include "RecordingStarter.h"
 #include "ScriptedPrompter.h"
 #include "SecondWindowLauncher.h"
 #include "Settings.h"
@@ -14,23 +14,6 @@
 
 using namespace virlo;
 
-namespace {
-
-class RecordingStarter : public ProcessStarter {
-public:
-    bool succeed = true;
-    std::string program, workingDirectory;
-    std::vector<std::string> arguments;
-    bool StartDetached(const std::string& p, const std::vector<std::string>& a, const std::string& w) override
-    {
-        program = p;
-        arguments = a;
-        workingDirectory = w;
-        return succeed;
-    }
-};
-
-} // namespace
 
 TEST(WindowPlacement, FirstRunOpensTopLeftAtHalfTheDesktop)
 {
@@ -54,12 +37,13 @@ TEST(WindowPlacement, NormalWindowsAreRememberedMaximisedOnesAreNot)
 
 TEST(SecondWindow, StartsTheProgramWithoutArgumentsOrSaysItCannot)
 {
-    RecordingStarter starter;
+    test::RecordingStarter starter;
     test::ScriptedPrompter prompter;
     EXPECT_TRUE(StartSecondWindow(starter, prompter, "/usr/bin/virlo", "/home/u"));
-    EXPECT_EQ(starter.program, "/usr/bin/virlo");
-    EXPECT_TRUE(starter.arguments.empty());
-    EXPECT_EQ(starter.workingDirectory, "/home/u");
+    ASSERT_EQ(starter.starts.size(), 1u);
+    EXPECT_EQ(starter.starts[0].program, "/usr/bin/virlo");
+    EXPECT_TRUE(starter.starts[0].arguments.empty());
+    EXPECT_EQ(starter.starts[0].workingDirectory, "/home/u");
     EXPECT_TRUE(prompter.shown.empty());
 
     starter.succeed = false;
