@@ -131,7 +131,12 @@ void CMainFrame::CreateToolBar()
 
 void CMainFrame::CreateStatusBar()
 {
+    // The message pane falls back to "Ready" whenever no command's prompt is showing.
     statusBar()->showMessage(QStringLiteral("Ready"));
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (message.isEmpty())
+            statusBar()->showMessage(QStringLiteral("Ready"));
+    });
     new KeyIndicators(statusBar());
     actions_[Cmd::ToggleStatusBar]->setChecked(true);
 }

@@ -52,6 +52,9 @@ TEST_F(MainFrameTest, TitleMenusToolbarAndStatusBar)
     EXPECT_EQ(f.Action(Cmd::In)->shortcut(), QKeySequence(Qt::Key_Up));
     EXPECT_EQ(f.Action(Cmd::RotateRight)->shortcut(), QKeySequence(Qt::KeypadModifier | Qt::Key_6));
     EXPECT_TRUE(f.statusBar()->isVisible());
+    f.statusBar()->showMessage(QStringLiteral("Move upwards"));
+    f.statusBar()->clearMessage();
+    EXPECT_EQ(f.statusBar()->currentMessage(), QStringLiteral("Ready"));
 }
 
 TEST_F(MainFrameTest, CommandsFollowTheirHandlers)
