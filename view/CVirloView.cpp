@@ -2,10 +2,11 @@
 #include "CVirloView.h"
 
 #include "CVirloDoc.h"
-#include "CameraMoves.h"
 #include "CommandTable.h"
 #include "DataDirectory.h"
 #include "FileMenuCommands.h"
+#include "MovementCommands.h"
+#include "ViewMenuCommands.h"
 #include "FileOperations.h"
 #include "FluidSynthSequencer.h"
 #include "DirectoryInformationDialog.h"
@@ -66,6 +67,10 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
     connect(horizontal_, &QScrollBar::sliderReleased, this, [this] { OnThumbReleased(horizontal_); });
     connect(vertical_, &QScrollBar::sliderReleased, this, [this] { OnThumbReleased(vertical_); });
 
+    auto movement = std::make_unique<MovementCommands>(*this);
+    movement_ = movement.get();
+    handlers_.push_back(std::move(movement));
+    handlers_.push_back(std::make_unique<ViewMenuCommands>(*this));
     handlers_.push_back(std::make_unique<FileMenuCommands>(*this));
     handlers_.push_back(std::make_unique<OptionsMenuCommands>(*this));
     auto fileOps = std::make_unique<FileOperations>(*this);
@@ -160,29 +165,6 @@ void CVirloView::TravelTo(SceneObject& box)
 
 // Commands -------------------------------------------------------------------------------------
 
-namespace {
-
-bool IsMovementCommand(int id)
-{
-    switch (id) {
-    case Cmd::Home:
-    case Cmd::Back:
-    case Cmd::TopOfDirectory:
-    case Cmd::BottomOfDirectory:
-    case Cmd::Left:
-    case Cmd::Right:
-    case Cmd::Up:
-    case Cmd::Down:
-    case Cmd::In:
-    case Cmd::Out:
-    case Cmd::RotateLeft:
-    case Cmd::RotateRight: return true;
-    default: return false;
-    }
-}
-
-} // namespace
-
 CommandTarget* CVirloView::HandlerOf(int id) const
 {
     for (const auto& handler : handlers_)
@@ -193,133 +175,36 @@ CommandTarget* CVirloView::HandlerOf(int id) const
 
 bool CVirloView::HandlesCommand(int id) const
 {
-    return HandlerOf(id) || IsMovementCommand(id) || id == Cmd::VertScrollAsDepth || id == Cmd::Refresh ||
-           id == Cmd::ClearFileDetails;
+    return HandlerOf(id) != nullptr;
 }
 
 bool CVirloView::IsCommandEnabled(int id) const
 {
-    if (CommandTarget* handler = HandlerOf(id))
-        return handler->IsCommandEnabled(id);
-    if (id == Cmd::Back)
-        return !history_.IsEmpty();
-    return HandlesCommand(id);
+    CommandTarget* handler = HandlerOf(id);
+    return handler && handler->IsCommandEnabled(id);
 }
 
 bool CVirloView::IsCommandChecked(int id) const
 {
-    if (CommandTarget* handler = HandlerOf(id))
-        return handler->IsCommandChecked(id);
-    return id == Cmd::VertScrollAsDepth && verticalAsDepth_;
+    CommandTarget* handler = HandlerOf(id);
+    return handler && handler->IsCommandChecked(id);
 }
 
 void CVirloView::OnCommand(int id)
 {
-    if (CommandTarget* handler = HandlerOf(id)) {
+    if (CommandTarget* handler = HandlerOf(id))
         handler->OnCommand(id);
-        return;
-    }
-    if (OnMovementCommand(id))
-        return;
-    switch (id) {
-    case Cmd::VertScrollAsDepth:
-        verticalAsDepth_ = !verticalAsDepth_;
-        UpdateScrollBars();
-        break;
-    case Cmd::Refresh: Refresh(); break;
-    case Cmd::ClearFileDetails: ClearFileDetails(); break;
-    default: break;
-    }
-}
-
-bool CVirloView::OnMovementCommand(int id)
-{
-    using namespace CameraMoves;
-    switch (id) {
-    case Cmd::Home: Home(); return true;
-    case Cmd::Back: Back(); return true;
-    case Cmd::TopOfDirectory: TopOfDirectory(); return true;
-    case Cmd::BottomOfDirectory:
-        history_.Save(camera_);
-        camera_.y = 0.2f;
-        UpdateScrollBars();
-        RenderNow();
-        return true;
-    default: break;
-    }
-    if (!IsMovementCommand(id))
-        return false;
-    history_.Save(camera_);
-    switch (id) {
-    case Cmd::Left: Left(camera_, settings_.movement); break;
-    case Cmd::Right: Right(camera_, settings_.movement); break;
-    case Cmd::Up: Up(camera_, settings_.movement); break;
-    case Cmd::Down: Down(camera_, settings_.movement); break;
-    case Cmd::In: In(camera_, settings_.zSpace); break;
-    case Cmd::Out: Out(camera_, settings_.zSpace); break;
-    case Cmd::RotateLeft: RotateLeft(camera_, settings_.deltaAngle); break;
-    case Cmd::RotateRight: RotateRight(camera_, settings_.deltaAngle); break;
-    default: break;
-    }
-    RenderNow();
-    UpdateScrollBars();
-    return true;
 }
 
 void CVirloView::Home()
 {
-    history_.Save(camera_);
-    if (const DirectoryNode* root = doc_.Tree().Root())
-        CameraMoves::Home(camera_, *root, settings_);
-    else
-        camera_.heading = 0.0f;
-    scene_.RemoveFileDrawers();
-    RenderNow();
+    movement_->Home();
+}
+
+void CVirloView::SetVerticalAsDepth(bool asDepth)
+{
+    verticalAsDepth_ = asDepth;
     UpdateScrollBars();
-}
-
-void CVirloView::Back()
-{
-    if (const auto saved = history_.Pop()) {
-        camera_.x = saved->x;
-        camera_.y = saved->y;
-        camera_.z = saved->z;
-        camera_.heading = saved->heading;
-        scene_.RemoveFileDrawers();
-        RenderNow();
-    }
-    UpdateScrollBars();
-}
-
-void CVirloView::TopOfDirectory()
-{
-    const SceneObject* box = scene_.FindByEntry(currentDirectory_);
-    if (!box)
-        return;
-    history_.Save(camera_);
-    camera_.y = box->height;
-    UpdateScrollBars();
-    RenderNow();
-}
-
-void CVirloView::Refresh()
-{
-    doc_.Tree().ResetToRoot(doc_.RootPath());
-    currentDirectory_ = nullptr;
-    LayOutAgain();
-    selection_.Clear();
-    Home();
-    PlaySoundEffect(settings_.completeSound);
-}
-
-void CVirloView::ClearFileDetails()
-{
-    doc_.Tree().SelectAllFiles(false);
-    RereadTree();
-    LayOutAgain();
-    selection_.Clear();
-    PlaySoundEffect(settings_.completeSound);
-    RenderNow();
 }
 
 void CVirloView::RereadTree()

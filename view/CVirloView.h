@@ -32,6 +32,7 @@ class FileEntry;
 class FileOperations;
 class MidiPlayer;
 class MouseInteraction;
+class MovementCommands;
 class WavePlayer;
 class KeyState;
 class Profile;
@@ -70,6 +71,10 @@ public:
     QScrollBar* HorizontalBar() const { return horizontal_; }
     QScrollBar* VerticalBar() const { return vertical_; }
     bool VerticalAsDepth() const { return verticalAsDepth_; }
+    // The vertical scroll bar moves the eye height (false) or along the view direction (true).
+    void SetVerticalAsDepth(bool asDepth);
+    // The Home movement: the camera back in front of the root, the drawers put away.
+    void Home();
     const std::string& HelpFilePath() const { return helpFilePath_; }
     Travel& Traveller() { return travel_; }
     // Replaces the tick counter travel reads (tests drive time with their own).
@@ -123,12 +128,6 @@ private:
     void DropFiles(const std::string& uriList, const QPoint& point);
     // After the tree was read anew: the record of the current directory (at `oldPath` before).
     void FindCurrentDirectoryAgain(const std::string& oldPath);
-    bool OnMovementCommand(int id);
-    void Home();
-    void Back();
-    void TopOfDirectory();
-    void Refresh();
-    void ClearFileDetails();
     void OnHorizontalAction(int action);
     void OnVerticalAction(int action);
     void OnThumbReleased(QScrollBar* bar);
@@ -169,6 +168,7 @@ private:
     std::unique_ptr<MidiPlayer> midi_;
     std::vector<std::unique_ptr<CommandTarget>> handlers_; // the menus' command handlers
     FileOperations* fileOps_ = nullptr;                   // one of the handlers
+    MovementCommands* movement_ = nullptr;                // one of the handlers
     bool busy_ = false;
     bool verticalAsDepth_ = false;
     bool initialised_ = false;

@@ -107,7 +107,7 @@ void FileOperations::Delete()
         view_.LayOutAgain();
         deletion_->ShowOutcomeMessage(outcome);
         if (outcome.succeeded) {
-            view_.OnCommand(Cmd::Home);
+            view_.Home();
             view_.PlaySoundEffect(view_.GetSettings().deleteSound);
         } else {
             view_.RenderNow();
