@@ -81,9 +81,3 @@ TEST_F(MainFrameTest, ClosingANormalWindowStoresItsPlace)
     EXPECT_EQ(profile->ReadInt("LOCATION", "BOTTOM", 0) - profile->ReadInt("LOCATION", "TOP", 0), 400);
 }
 
-int main(int argc, char** argv)
-{
-    // The application is made by the first test that needs it, so listing the tests needs no display.
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

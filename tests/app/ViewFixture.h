@@ -15,22 +15,11 @@
 
 namespace virlo::test {
 
-// A QApplication for the whole test program (Qt needs exactly one).
-inline QApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "app_ui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 // A real view on a small tree in a temporary directory, with its own profile and no sound.
 class ViewFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        App();
         tree.MakeFile("one.txt", 10);
         tree.MakeFile("sub/a.txt", 1);
         tree.MakeFile("sub/b.txt", 2);

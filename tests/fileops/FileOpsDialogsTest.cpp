@@ -141,12 +141,3 @@ TEST(ProgressDialog, CancelPressedDuringACopyAsksTheStopQuestion)
     EXPECT_FALSE(progress.isVisible());
 }
 
-// Listing the tests (CTest's discovery right after the build) needs no display.
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}

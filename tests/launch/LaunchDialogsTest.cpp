@@ -219,12 +219,3 @@ TEST(DroppedFiles, UrlsFromAnotherQtProgramArriveAsPaths)
               (std::vector<std::string>{"/tmp/a b/#c%d", "/tmp/\xc3\xa9t\xc3\xa9"}));
 }
 
-// Listing the tests (CTest's discovery right after the build) needs no display.
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
-}
