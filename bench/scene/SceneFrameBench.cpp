@@ -2,7 +2,7 @@
 // Frame time of a scene of 1,000 directory boxes in one row and 1,000 file drawers with detail
 // lines, all names 12 to 20 characters, at 1280 x 1024 with the default settings, from three
 // camera positions; then the time of one pick. Prints the median of each, for the pass that skips
-// objects outside the view and for the pass that sends everything.
+// objects outside the view and for the pass that sends everything, and first without names.
 //
 //   QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1600x1200x24"
 //       build/bin/bench_scene_frame [frames]
@@ -76,8 +76,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no GL context\n");
         return 1;
     }
-    gl.BuildFont(settings);
-
     struct Position {
         const char* name;
         Viewpoint eye;
@@ -87,11 +85,9 @@ int main(int argc, char** argv)
         {"in front of the drawers (0.5, 1, 7)", {0.5f, 1, 7, 0}},
         {"wide view from above (0, 60, 160)", {0, 60, 160, 0}},
     };
-    std::printf("%zu objects, %d frames per position, 1280 x 1024\n", scene.Size(), frames);
-    for (bool culling : {true, false}) {
+    auto measure = [&](const char* title, bool culling) {
         gl.renderer.SetCulling(culling);
-        std::printf("%s\n", culling ? "pass skipping objects outside the view:"
-                                    : "pass sending every object:");
+        std::printf("%s\n", title);
         for (const Position& p : positions) {
             gl.DrawOnly(scene, settings, p.eye); // warm-up: lists, caches
             const double ms = MedianMilliseconds(
@@ -106,6 +102,12 @@ int main(int argc, char** argv)
             hit = gl.Pick(scene, home, static_cast<int>(at.x()), static_cast<int>(at.y()));
         });
         std::printf("  %-40s median %7.2f ms per pick (id %d)\n", "one pick from home", pick, hit);
-    }
+    };
+    std::printf("%zu objects, %d frames per position, 1280 x 1024\n", scene.Size(), frames);
+    // Without a font the pass draws boxes, drawers and floor only: the picture before names.
+    measure("boxes, drawers and floor, no names, skipping objects outside the view:", true);
+    gl.BuildFont(settings);
+    measure("every name and detail line, skipping what cannot reach a pixel:", true);
+    measure("every name and detail line, sending every object:", false);
     return 0;
 }
