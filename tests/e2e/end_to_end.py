@@ -29,12 +29,26 @@ def find_window(title):
 def wait_for(what, check):
     """Polls `check` (a function returning something true when done) until it succeeds."""
     deadline = time.time() + TIMEOUT
+    last_problem = ""
     while time.time() < deadline:
-        result = check()
-        if result:
-            return result
+        try:
+            result = check()
+            if result:
+                return result
+        except (AssertionError, ValueError) as problem:
+            # The window may not be mapped or painted yet.
+            last_problem = " (" + str(problem) + ")"
         time.sleep(0.3)
-    raise AssertionError("timed out waiting for " + what)
+    raise AssertionError("timed out waiting for " + what + last_problem)
+
+
+def read_text(path):
+    """The file's text, or None while it does not exist."""
+    try:
+        with open(path) as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
 
 
 def make_fixture(root):
@@ -64,8 +78,10 @@ class Window:
             if len(row) > 0.8 * (right - left):
                 sky_left, sky_right = min(row), max(row)
                 horizon = y
-                while screen.black(*shot.pixel(sky_left + 2, horizon)):
+                while horizon < bottom and screen.black(*shot.pixel(sky_left + 2, horizon)):
                     horizon += 1
+                if horizon == bottom:
+                    raise AssertionError("the 3D view shows no floor yet")
                 return sky_left, sky_right, y, horizon
         raise AssertionError("no 3D view in the window")
 
@@ -150,10 +166,8 @@ def main(virlo):
         time.sleep(0.3)
         xdotool("mouseup", 1)
         xdotool("keyup", "ctrl")
-        wait_for("the copied file", lambda: os.path.exists(os.path.join(tree, "a.txt")))
-        assert os.path.exists(os.path.join(tree, "sub", "a.txt")), "a copy keeps its source"
-        with open(os.path.join(tree, "a.txt")) as f:
-            assert f.read() == "a"
+        wait_for("the copied file", lambda: read_text(os.path.join(tree, "a.txt")) == "a")
+        assert read_text(os.path.join(tree, "sub", "a.txt")) == "a", "a copy keeps its source"
 
         # Home again: the root box now counts one more file and stands taller.
         xdotool("key", "--window", wid, "Home")

@@ -22,6 +22,8 @@ def take():
     dims = next(l for l in size.splitlines() if "dimensions:" in l).split()[1]
     width, height = (int(v) for v in dims.split("x"))
     raw = subprocess.run(["import", "-window", "root", "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    if len(raw) != width * height * 3:
+        raise ValueError("incomplete screenshot: %d bytes" % len(raw))
     return Shot(width, height, raw)
 
 
