@@ -9,7 +9,7 @@ packages=(
   build-essential cmake pkg-config ccache clang
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libx11-dev libsdl2-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont fonts-liberation2
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick python3
 )
 
