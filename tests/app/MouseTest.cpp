@@ -5,7 +5,9 @@
 #include "SceneCanvas.h"
 #include "ViewFixture.h"
 
+#include <QDialog>
 #include <QMouseEvent>
+#include <QTimer>
 #include <filesystem>
 
 using namespace virlo;
@@ -179,4 +181,30 @@ TEST_F(MouseTest, CursorFollowsTheNumberOfSelectedFiles)
     QTest::keyPress(Canvas(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(Canvas()->cursor().hotSpot(), QPoint(4, 4));
     EXPECT_NE(QPixmap::fromImage(Canvas()->cursor().bitmap().toImage()).toImage(), one.toImage());
+}
+
+TEST_F(MouseTest, CtrlRightClickOpensTheInformationDialogOfWhatItHits)
+{
+    Show();
+    // Whatever dialog comes up is noted and cancelled.
+    QStringList titles;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            titles << modal->windowTitle();
+            static_cast<QDialog*>(modal)->reject();
+        }
+    });
+    closer.start(50);
+    SendMouse(QEvent::MouseButtonPress, At("sub"), Qt::RightButton, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_EQ(titles, QStringList {QStringLiteral("Directory Information")});
+    // The directory was opened for the dialog and stays open though it was cancelled.
+    EXPECT_EQ(doc->Tree().NodeCount(), 2u);
+    EXPECT_EQ(view->CurrentDirectory(), Named("sub")->entry);
+    EXPECT_FALSE(view->Mouse().InRightFlight());
+
+    OpenSubDrawers();
+    titles.clear();
+    SendMouse(QEvent::MouseButtonPress, At("a.txt"), Qt::RightButton, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_EQ(titles, QStringList {QStringLiteral("File Information")});
 }
