@@ -77,7 +77,6 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
     fileOps_ = fileOps.get();
     handlers_.push_back(std::move(fileOps));
 
-    launcher_ = std::make_unique<Launcher>(classes_, *starter_);
     mouse_ = new MouseInteraction(*this);
     canvas_->setAcceptDrops(true);
     canvas_->installEventFilter(this);
@@ -144,6 +143,14 @@ void CVirloView::LayOutAgain()
 void CVirloView::BuildDrawers()
 {
     scene_.BuildFileDrawers(doc_.Tree(), settings_, filter_, targetBox_.x, targetBox_.z, targetBox_.width);
+}
+
+void CVirloView::LayOutKeepingDrawers()
+{
+    const bool drawersShown = scene_.DrawersShown();
+    LayOutAgain();
+    if (drawersShown)
+        BuildDrawers();
 }
 
 void CVirloView::AfterDisplayOptionsChanged(bool visibilityChanged)
@@ -321,16 +328,30 @@ void CVirloView::StopSoundEffect()
     StopSound();
 }
 
+const ClassesView& CVirloView::Classes()
+{
+    if (!classes_)
+        classes_ = std::make_unique<MergedClasses>(MergedClasses::ForUser());
+    return *classes_;
+}
+
+Launcher& CVirloView::TheLauncher()
+{
+    if (!launcher_)
+        launcher_ = std::make_unique<Launcher>(Classes(), *starter_);
+    return *launcher_;
+}
+
 void CVirloView::SetProcessStarter(ProcessStarter& starter)
 {
     starter_ = &starter;
-    launcher_ = std::make_unique<Launcher>(classes_, starter);
+    launcher_.reset();
 }
 
 void CVirloView::LaunchFile(const FileEntry* entry)
 {
     if (entry)
-        launcher_->LaunchFileOrExplain(doc_.Tree().PathOf(entry), prompter_);
+        TheLauncher().LaunchFileOrExplain(doc_.Tree().PathOf(entry), prompter_);
 }
 
 void CVirloView::ShowInformation(SceneObject& object)
@@ -361,7 +382,7 @@ void CVirloView::ShowInformation(SceneObject& object)
         }
         return;
     }
-    FileInformationDialog dialog(tree, *entry, classes_, prompter_, *starter_, this);
+    FileInformationDialog dialog(tree, *entry, Classes(), prompter_, *starter_, this);
     if (dialog.exec() == QDialog::Accepted) {
         BuildDrawers();
         RenderNow();
@@ -400,10 +421,7 @@ void CVirloView::DropFiles(const std::string& uriList, const QPoint& point)
     RereadTree();
     // The drawers stay where they were, so a drop on a drawer lands on the drawer (and copies
     // nothing), not on the box behind it.
-    const bool drawersShown = scene_.DrawersShown();
-    LayOutAgain();
-    if (drawersShown)
-        BuildDrawers();
+    LayOutKeepingDrawers();
     SceneObject* hit = canvas_->Pick(point.x(), point.y());
     if (hit && hit->kind == DirectoryBox)
         fileOps_->CopyDropped(uriList, hit->entry);

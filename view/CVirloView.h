@@ -90,6 +90,8 @@ public:
     void LayOutAgain();
     // The drawers of the opened directory, in front of the box travelled to last.
     void BuildDrawers();
+    // Lays the rows out again and, when the drawers were on show, builds them again too.
+    void LayOutKeepingDrawers();
     // After the display options changed: lay out again, then rebuild the drawers in place, or go
     // home when hidden or system files appeared or went.
     void AfterDisplayOptionsChanged(bool visibilityChanged);
@@ -106,7 +108,9 @@ public:
     void ShowInformation(SceneObject& object);
     // Replaces the process starter programs are launched with (tests record instead).
     void SetProcessStarter(ProcessStarter& starter);
-    const ClassesView& Classes() const { return classes_; }
+    // The file classes (our store over the desktop's associations), read on first use rather than
+    // at start-up: only launching and the information dialogs need them.
+    const ClassesView& Classes();
     MouseInteraction& Mouse() { return *mouse_; }
     // The wait cursor while a long file operation runs.
     void SetBusy(bool busy);
@@ -125,6 +129,7 @@ protected:
 private:
     void InitialUpdate();
     CommandTarget* HandlerOf(int id) const;
+    Launcher& TheLauncher();
     void DropFiles(const std::string& uriList, const QPoint& point);
     // After the tree was read anew: the record of the current directory (at `oldPath` before).
     void FindCurrentDirectoryAgain(const std::string& oldPath);
@@ -159,10 +164,10 @@ private:
     QScrollBar* horizontal_;
     QScrollBar* vertical_;
     QTimer* travelTimer_;
-    MergedClasses classes_ = MergedClasses::ForUser();
+    std::unique_ptr<MergedClasses> classes_;
     DetachedProcessStarter detachedStarter_;
     ProcessStarter* starter_ = &detachedStarter_;
-    std::unique_ptr<Launcher> launcher_;
+    std::unique_ptr<Launcher> launcher_; // made with the classes
     MouseInteraction* mouse_ = nullptr;
     std::unique_ptr<WavePlayer> wave_;
     std::unique_ptr<MidiPlayer> midi_;

@@ -62,10 +62,7 @@ void FileMenuCommands::CreateDirectory()
     if (dialog.exec() != QDialog::Accepted)
         return;
     view_.RereadTree();
-    const bool drawersShown = view_.GetScene().DrawersShown();
-    view_.LayOutAgain();
-    if (drawersShown)
-        view_.BuildDrawers();
+    view_.LayOutKeepingDrawers();
     view_.RenderNow();
 }
 

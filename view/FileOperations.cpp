@@ -58,10 +58,7 @@ void FileOperations::AfterTransfer()
     view_.Selection().Clear();
     view_.Document().Tree().SelectAllFiles(false);
     view_.RereadTree();
-    const bool drawersShown = view_.GetScene().DrawersShown();
-    view_.LayOutAgain();
-    if (drawersShown)
-        view_.BuildDrawers();
+    view_.LayOutKeepingDrawers();
     view_.RenderNow();
 }
 
@@ -95,7 +92,6 @@ void FileOperations::OnCommand(int id)
 
 void FileOperations::Delete()
 {
-    const bool drawersShown = view_.GetScene().DrawersShown();
     const DeleteOutcome outcome =
         deletion_->DeleteSelection(view_.Selection(), view_.Document().Tree(), view_.CurrentDirectory(),
                                    view_.GetSettings());
@@ -118,9 +114,7 @@ void FileOperations::Delete()
         QTimer::singleShot(0, &view_, [this] { deletion_->ShowFilesNotice(); });
     if (outcome.succeeded)
         view_.PlaySoundEffect(view_.GetSettings().deleteSound);
-    view_.LayOutAgain();
-    if (drawersShown)
-        view_.BuildDrawers();
+    view_.LayOutKeepingDrawers();
     view_.RenderNow();
     deletion_->ShowOutcomeMessage(outcome);
 }
