@@ -86,13 +86,16 @@ void DriveTree::OpenPath(const std::string& path)
 {
     nodes_.clear();
     const std::string root = EnsureTrailingSeparator(rootPath_);
-    const std::string dir = DirectoryPart(path);
-    if (!dir.starts_with(root))
+    if (!DirectoryPart(path).starts_with(root))
         return;
-    nodes_.push_back(ReadNode(root, DotEntries::Omit));
-    for (size_t cut = dir.find(kSeparator, root.size()); cut != std::string::npos && nodes_.size() < 1024;
-         cut = dir.find(kSeparator, cut + 1))
-        nodes_.push_back(ReadNode(dir.substr(0, cut + 1), DotEntries::Include));
+    // The prefixes above the shown root are not part of the tree; the first one kept is the root.
+    for (int i = 0; i < 1024; ++i) {
+        const std::optional<std::string> prefix = PathPrefix(i, path);
+        if (!prefix)
+            break;
+        if (prefix->size() >= root.size())
+            nodes_.push_back(ReadNode(*prefix, nodes_.empty() ? DotEntries::Omit : DotEntries::Include));
+    }
 }
 
 void DriveTree::TruncateTo(size_t n)

@@ -45,7 +45,6 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
     settings_ = Settings::Defaults(dataDirectory);
     settings_.Load(profile_, dataDirectory, anotherInstance);
     camera_.farPlane = settings_.FarPlane();
-    helpFilePath_ = dataDirectory + "VIRLO.HLP";
     filter_.date = std::time(nullptr);
     doc_.Tree().SetSortOrderSource([this] { return settings_.fileSortOrder; });
 

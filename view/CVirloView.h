@@ -75,7 +75,6 @@ public:
     void SetVerticalAsDepth(bool asDepth);
     // The Home movement: the camera back in front of the root, the drawers put away.
     void Home();
-    const std::string& HelpFilePath() const { return helpFilePath_; }
     Travel& Traveller() { return travel_; }
     // Replaces the tick counter travel reads (tests drive time with their own).
     void SetClock(const TickClock& clock);
@@ -156,7 +155,6 @@ private:
     Scene scene_;
     FileEntry* currentDirectory_ = nullptr;
     TargetBox targetBox_;
-    std::string helpFilePath_;
     SteadyTickClock steadyClock_;
     const TickClock* clock_ = &steadyClock_;
     Travel travel_;
