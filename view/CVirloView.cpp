@@ -41,9 +41,7 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
       showHelp_(std::move(showHelp)),
       travel_({camera_, doc_.Tree(), scene_, settings_, filter_, targetBox_, currentDirectory_, keys_, clock_, *this})
 {
-    const std::string dataDirectory = DataDirectory();
-    settings_ = Settings::Defaults(dataDirectory);
-    settings_.Load(profile_, dataDirectory, anotherInstance);
+    settings_.Load(profile_, DataDirectory(), anotherInstance); // every key, missing ones at their default
     camera_.farPlane = settings_.FarPlane();
     filter_.date = std::time(nullptr);
     doc_.Tree().SetSortOrderSource([this] { return settings_.fileSortOrder; });
