@@ -16,7 +16,6 @@
 #include <memory>
 
 namespace virlo {
-
 namespace {
 
 // The glyphs are taken from the font at this pixel size and scaled down to one unit per em, so
@@ -86,13 +85,30 @@ using Tessellator = std::unique_ptr<GLUtesselator, TessDeleter>;
 
 using Vertex = std::array<GLdouble, 3>;
 
+// What the tessellator's callbacks share: the points it makes up where contours cross, kept at
+// stable addresses for its whole run, and the shape sent so far with the index of every point.
+struct TessSink {
+    std::deque<Vertex> made;
+    GlyphShape& shape;
+    std::unordered_map<const GLdouble*, uint16_t> indexOf;
+};
+
 void GLAPIENTRY OnBegin(GLenum type)
 {
     glBegin(type);
 }
-void GLAPIENTRY OnVertex(void* data)
+void GLAPIENTRY OnVertex(void* data, void* sinkData)
 {
-    glVertex3dv(static_cast<const GLdouble*>(data));
+    const auto* v = static_cast<const GLdouble*>(data);
+    glVertex3dv(v);
+    auto& sink = *static_cast<TessSink*>(sinkData);
+    auto [at, added] =
+        sink.indexOf.try_emplace(v, static_cast<uint16_t>(sink.shape.points.size() / 2));
+    if (added) {
+        sink.shape.points.push_back(static_cast<float>(v[0]));
+        sink.shape.points.push_back(static_cast<float>(v[1]));
+    }
+    sink.shape.indices.push_back(at->second);
 }
 void GLAPIENTRY OnEnd()
 {
@@ -103,45 +119,55 @@ void GLAPIENTRY OnEnd()
 void GLAPIENTRY OnEdgeFlag(GLboolean)
 {
 }
-void GLAPIENTRY OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* store)
+void GLAPIENTRY OnCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* sink)
 {
-    auto& vertices = *static_cast<std::deque<Vertex>*>(store);
-    vertices.push_back({coords[0], coords[1], coords[2]});
-    *out = vertices.back().data();
+    auto& made = static_cast<TessSink*>(sink)->made;
+    made.push_back({coords[0], coords[1], coords[2]});
+    *out = made.back().data();
 }
 
-// Sends the filled glyph as triangles, counter-clockwise seen from +z, so culling keeps them.
-void EmitPolygons(const std::vector<Contour>& contours)
+// Sends the filled glyph as triangles, counter-clockwise seen from +z, so culling keeps them, and
+// keeps them in `shape`.
+void EmitPolygons(const std::vector<Contour>& contours, GlyphShape& shape)
 {
     Tessellator tess(gluNewTess());
     if (!tess)
         return;
     gluTessCallback(tess.get(), GLU_TESS_BEGIN, reinterpret_cast<_GLUfuncptr>(&OnBegin));
-    gluTessCallback(tess.get(), GLU_TESS_VERTEX, reinterpret_cast<_GLUfuncptr>(&OnVertex));
+    gluTessCallback(tess.get(), GLU_TESS_VERTEX_DATA, reinterpret_cast<_GLUfuncptr>(&OnVertex));
     gluTessCallback(tess.get(), GLU_TESS_END, reinterpret_cast<_GLUfuncptr>(&OnEnd));
     gluTessCallback(tess.get(), GLU_TESS_EDGE_FLAG, reinterpret_cast<_GLUfuncptr>(&OnEdgeFlag));
     gluTessCallback(tess.get(), GLU_TESS_COMBINE_DATA, reinterpret_cast<_GLUfuncptr>(&OnCombine));
     gluTessProperty(tess.get(), GLU_TESS_WINDING_RULE, GLU_TESS_WINDING_NONZERO);
     gluTessNormal(tess.get(), 0, 0, 1);
-    std::deque<Vertex> vertices; // stable addresses for the tessellator's whole run
-    gluTessBeginPolygon(tess.get(), &vertices);
+    std::deque<Vertex> given;
+    TessSink sink {{}, shape, {}};
+    gluTessBeginPolygon(tess.get(), &sink);
     for (const Contour& c : contours) {
         gluTessBeginContour(tess.get());
         for (const QPointF& p : c) {
-            vertices.push_back({p.x(), p.y(), 0.0});
-            gluTessVertex(tess.get(), vertices.back().data(), vertices.back().data());
+            given.push_back({p.x(), p.y(), 0.0});
+            gluTessVertex(tess.get(), given.back().data(), given.back().data());
         }
         gluTessEndContour(tess.get());
     }
     gluTessEndPolygon(tess.get());
 }
 
-void EmitLines(const std::vector<Contour>& contours)
+// Sends the outlines as line loops and keeps their segments in `shape`.
+void EmitLines(const std::vector<Contour>& contours, GlyphShape& shape)
 {
     for (const Contour& c : contours) {
+        const auto first = static_cast<uint16_t>(shape.points.size() / 2);
+        const auto count = static_cast<uint16_t>(c.size());
         glBegin(GL_LINE_LOOP);
-        for (const QPointF& p : c)
-            glVertex3d(p.x(), p.y(), 0.0);
+        for (uint16_t i = 0; i < count; ++i) {
+            glVertex3d(c[i].x(), c[i].y(), 0.0);
+            shape.points.push_back(static_cast<float>(c[i].x()));
+            shape.points.push_back(static_cast<float>(c[i].y()));
+            shape.indices.push_back(first + i);
+            shape.indices.push_back(first + (i + 1) % count);
+        }
         glEnd();
     }
 }
@@ -194,29 +220,30 @@ void OutlineFont::CompileGlyph(char32_t code, Glyph& glyph)
         QFontMetricsF(font_).horizontalAdvance(QString::fromUcs4(&code, 1)) / kEmPixels);
     const std::vector<Contour> contours = GlyphContours(font_, code, deviation_);
     glyph.advance = advance;
-    glyph.ink = GlyphBox {};
+    glyph.shape = GlyphShape {};
+    GlyphBox& ink = glyph.shape.ink;
     for (const Contour& c : contours)
         for (const QPointF& p : c) {
             const auto x = static_cast<float>(p.x()), y = static_cast<float>(p.y());
-            if (glyph.ink.empty)
-                glyph.ink = GlyphBox {x, y, x, y, false};
-            glyph.ink.x0 = std::min(glyph.ink.x0, x);
-            glyph.ink.y0 = std::min(glyph.ink.y0, y);
-            glyph.ink.x1 = std::max(glyph.ink.x1, x);
-            glyph.ink.y1 = std::max(glyph.ink.y1, y);
+            if (ink.empty)
+                ink = GlyphBox {x, y, x, y, false};
+            ink.x0 = std::min(ink.x0, x);
+            ink.y0 = std::min(ink.y0, y);
+            ink.x1 = std::max(ink.x1, x);
+            ink.y1 = std::max(ink.y1, y);
         }
-    if (!glyph.ink.empty) {
-        reach_.left = std::min(reach_.left, glyph.ink.x0);
-        reach_.right = std::max(reach_.right, glyph.ink.x1 - advance);
-        reach_.bottom = std::min(reach_.bottom, glyph.ink.y0);
-        reach_.top = std::max(reach_.top, glyph.ink.y1);
+    if (!ink.empty) {
+        reach_.left = std::min(reach_.left, ink.x0);
+        reach_.right = std::max(reach_.right, ink.x1 - advance);
+        reach_.bottom = std::min(reach_.bottom, ink.y0);
+        reach_.top = std::max(reach_.top, ink.y1);
     }
     glNewList(glyph.list, GL_COMPILE);
     if (lines_) {
-        EmitLines(contours);
+        EmitLines(contours, glyph.shape);
     } else {
         glNormal3f(0, 0, 1);
-        EmitPolygons(contours);
+        EmitPolygons(contours, glyph.shape);
     }
     glTranslatef(advance, 0, 0);
     glEndList();
@@ -236,47 +263,51 @@ const OutlineFont::Glyph& OutlineFont::GlyphOf(char32_t code)
     return it->second.second;
 }
 
-void OutlineFont::DrawString(const std::string& text, const RenderState& state)
-{
-    if (!Built())
-        return;
-    std::vector<GLuint> lists;
-    for (char32_t code : CodePoints(text))
-        lists.push_back(GlyphOf(code).list);
-    glPushMatrix();
-    state.ApplyTextMaterial();
-    glCallLists(static_cast<GLsizei>(lists.size()), GL_UNSIGNED_INT, lists.data());
-    glPopMatrix();
-}
-
 void OutlineFont::DrawString(const std::string& text, const RenderState& state,
                              const GlyphFilter& filter)
 {
     if (!Built())
         return;
-    glPushMatrix();
-    state.ApplyTextMaterial();
-    // Shown glyphs go to GL in runs of list calls; a glyph left out gets the translation its
-    // list ends with, so the glyphs after it land exactly where they would have.
-    std::vector<GLuint> run;
-    auto flush = [&run] {
-        if (run.empty())
-            return;
-        glCallLists(static_cast<GLsizei>(run.size()), GL_UNSIGNED_INT, run.data());
-        run.clear();
-    };
+    // The glyphs go to GL in one draw, each moved along by the advances before it, as its list
+    // would be by the lists called before it: a draw per glyph costs more than the whole string.
+    points_.clear();
+    indices_.clear();
+    const size_t perPrimitive = lines_ ? 2 : 3;
     float offset = 0;
     for (char32_t code : CodePoints(text)) {
         const Glyph& g = GlyphOf(code);
-        if (!g.ink.empty && filter(g.ink, offset)) {
-            run.push_back(g.list);
-        } else {
-            flush();
-            glTranslatef(g.advance, 0, 0);
+        const GlyphShape& shape = g.shape;
+        const auto primitives = static_cast<uint32_t>(shape.indices.size() / perPrimitive);
+        shown_.clear();
+        if (!filter) {
+            for (uint32_t i = 0; i < primitives; ++i)
+                shown_.push_back(i);
+        } else if (primitives > 0) { // a space has nothing to ask about
+            filter(shape, offset, shown_);
+        }
+        if (!shown_.empty()) {
+            const auto base = static_cast<GLuint>(points_.size() / 2);
+            for (size_t k = 0; k < shape.points.size(); k += 2) {
+                points_.push_back(offset + shape.points[k]);
+                points_.push_back(shape.points[k + 1]);
+            }
+            for (uint32_t i : shown_)
+                for (size_t k = i * perPrimitive; k < (i + 1) * perPrimitive; ++k)
+                    indices_.push_back(base + shape.indices[k]);
         }
         offset += g.advance;
     }
-    flush();
+    glPushMatrix();
+    state.ApplyTextMaterial();
+    if (!indices_.empty()) {
+        if (!lines_)
+            glNormal3f(0, 0, 1);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(2, GL_FLOAT, 0, points_.data());
+        glDrawElements(lines_ ? GL_LINES : GL_TRIANGLES, static_cast<GLsizei>(indices_.size()),
+                       GL_UNSIGNED_INT, indices_.data());
+        glDisableClientState(GL_VERTEX_ARRAY);
+    }
     glPopMatrix();
 }
 

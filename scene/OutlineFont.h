@@ -4,6 +4,7 @@
 #include "DisplayListRange.h"
 
 #include <QFont>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -23,8 +24,18 @@ struct GlyphBox {
 struct InkReach {
     float left = 0, right = 0, bottom = 0, top = 0;
 };
-// Whether a glyph with this ink, `offset` ems along the string, may reach a pixel.
-using GlyphFilter = std::function<bool(const GlyphBox& ink, float offset)>;
+// What a glyph's list draws, in ems from its origin: the box around its ink, its points as x, y
+// pairs exactly as GL receives them, and the points' indices: three a triangle for a filled
+// glyph, two a segment of its outline for a line font.
+struct GlyphShape {
+    GlyphBox ink;
+    std::vector<float> points;
+    std::vector<uint16_t> indices;
+};
+// Appends to `shown` the indices of the triangles (or segments) of a glyph of this shape,
+// `offset` ems along the string, that may reach a pixel.
+using GlyphFilter =
+    std::function<void(const GlyphShape& shape, float offset, std::vector<uint32_t>& shown)>;
 
 // Flat glyphs of a system font as display lists, one list per character: the glyph lies in the x-y
 // plane one unit per em with its baseline on y = 0, and the list ends by moving along +x by the
@@ -43,12 +54,11 @@ public:
     void DeleteFontLists();
     bool Built() const { return !prebuilt_.Empty(); }
 
-    // Draws the UTF-8 `text` from the current origin in the text material of `state`; the
-    // model-view matrix is kept.
-    void DrawString(const std::string& text, const RenderState& state);
-    // The same, but a glyph the filter turns down only moves the origin on, exactly as its list
-    // would have.
-    void DrawString(const std::string& text, const RenderState& state, const GlyphFilter& filter);
+    // Draws the UTF-8 `text` from the current origin in the text material of `state`: what the
+    // lists of its characters draw called in a row. The model-view matrix is kept. With a filter,
+    // only the triangles (or segments) it names are drawn, exactly where they would have been.
+    void DrawString(const std::string& text, const RenderState& state,
+                    const GlyphFilter& filter = {});
     bool Lines() const { return lines_; }
     // The advance of `text` in ems: how far DrawString moves along its line.
     float Advance(const std::string& text);
@@ -62,7 +72,7 @@ private:
     struct Glyph {
         GLuint list = 0;
         float advance = 0;
-        GlyphBox ink;
+        GlyphShape shape;
     };
     const Glyph& GlyphOf(char32_t code);
     // Compiles the glyph of `code` into `glyph.list` and fills in its advance and ink.
@@ -76,6 +86,11 @@ private:
     DisplayListRange prebuilt_;
     std::vector<Glyph> prebuiltGlyphs_;
     std::unordered_map<char32_t, std::pair<DisplayListRange, Glyph>> extra_;
+    // The string being drawn: its glyphs' points moved along, the indices of what is drawn of
+    // them, and the parts of one glyph to draw.
+    std::vector<float> points_;
+    std::vector<GLuint> indices_;
+    std::vector<uint32_t> shown_;
 };
 
 } // namespace virlo

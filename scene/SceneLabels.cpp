@@ -158,7 +158,7 @@ Label DrawerDetailLabel(const DrawerFace& face, const std::string& detail)
 }
 
 void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state,
-               const GlyphCuller* culler)
+               GlyphCuller* culler)
 {
     glLoadIdentity();
     for (int i = 0; i < label.stepCount; ++i) {
@@ -173,13 +173,14 @@ void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state,
         font.DrawString(*label.text, state);
         return;
     }
-    const LabelMatrix matrix = LabelMatrix::Of(label);
+    culler->SetLabel(LabelMatrix::Of(label));
     // Culling removes every triangle of a label seen from behind; outlines drawn as lines show.
-    if (!font.Lines() && culler->FacesAway(matrix))
+    if (!font.Lines() && culler->FacesAway())
         return;
-    font.DrawString(*label.text, state, [&](const GlyphBox& ink, float offset) {
-        return culler->MayShow(matrix, ink, offset, font.Lines());
-    });
+    font.DrawString(*label.text, state,
+                    [&](const GlyphShape& shape, float offset, std::vector<uint32_t>& shown) {
+                        culler->Shown(shape, offset, font.Lines(), shown);
+                    });
 }
 
 Bounds LabelBounds(const Label& label, float advance, const InkReach& reach)

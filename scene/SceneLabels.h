@@ -60,7 +60,7 @@ private:
 // Draws the label from the identity matrix. With a culler, a label that faces away is left out
 // and so is every glyph that cannot reach a pixel; the frame is the same either way.
 void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state,
-               const GlyphCuller* culler = nullptr);
+               GlyphCuller* culler = nullptr);
 // The world box that holds every glyph of `label`, for text of the given advance (ems) drawn in
 // a font whose ink reaches as far as `reach` beyond the advance box.
 Bounds LabelBounds(const Label& label, float advance, const InkReach& reach);

@@ -41,7 +41,7 @@ private:
     bool MayBeVisible(const SceneObject& object, const Settings& settings);
     bool Inside(const Bounds& b) const;
     void LoadViewVolume();
-    const GlyphCuller* Culler() const { return glyphCuller_ ? &*glyphCuller_ : nullptr; }
+    GlyphCuller* Culler() { return glyphCuller_ ? &*glyphCuller_ : nullptr; }
 
     RenderState& state_;
     OutlineFont& font_;

@@ -13,9 +13,10 @@ using namespace virlo;
 
 namespace {
 
-// The pass that leaves out what lies outside the view, labels seen from behind and glyphs too
-// small or too far aside to reach a pixel must paint exactly what the pass sending everything
-// paints: compared pixel for pixel over scenes and positions that exercise each of those.
+// The pass that leaves out what lies outside the view, labels seen from behind, and glyphs and
+// triangles of glyphs too small or too far aside to reach a pixel must paint exactly what the
+// pass sending everything paints: compared pixel for pixel over scenes and positions that
+// exercise each of those.
 class SceneCulling : public ::testing::Test {
 protected:
     void SetUp() override
@@ -108,6 +109,10 @@ TEST_F(SceneCulling, SameFrameFromEveryKindOfPosition)
         } positions[] = {
             {"home", {2, 5, 40, 0, 30, 0.1f, farPlane}},
             {"before the drawers", {box.x + 0.5f, 0.6f, box.Front() + 1.5f, 0, 30, 0.1f, farPlane}},
+            // Drawer names a few pixels high and detail lines about one: most triangles fall
+            // between pixel centres.
+            {"drawers from afar", {box.x + 0.5f, 0.8f, box.Front() + 20, 0, 30, 0.1f, farPlane}},
+            {"drawers from far afar", {box.x + 0.5f, 0.8f, box.Front() + 60, 0, 30, 0.1f, farPlane}},
             {"high and far", {0, 12, 70, 0, 30, 0.1f, farPlane}},
             {"turned, between the rows", {-20, 3, -5, 60, 30, 0.1f, farPlane}},
             {"from behind", {3, 4, -60, 180, 30, 0.1f, farPlane}},

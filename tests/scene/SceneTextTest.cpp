@@ -7,6 +7,7 @@
 
 #include <GL/gl.h>
 #include <QFontMetricsF>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace virlo;
@@ -36,6 +37,23 @@ protected:
 
     Ink Capture(const std::string& text)
     {
+        return CaptureDrawn([&] { gl.font.DrawString(text, gl.state); });
+    }
+
+    // The same through the font's lists, one per character called in a row (ASCII only).
+    Ink CaptureLists(const std::string& text)
+    {
+        return CaptureDrawn([&] {
+            glPushMatrix();
+            glListBase(OutlineFont::kListBase);
+            glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+            glListBase(0);
+            glPopMatrix();
+        });
+    }
+
+    Ink CaptureDrawn(const std::function<void()>& draw)
+    {
         gl.MakeCurrent();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_PROJECTION);
@@ -47,7 +65,7 @@ protected:
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE); // glyphs must face the viewer to be seen at all
         glColor3f(0, 1, 0);
-        gl.font.DrawString(text, gl.state);
+        draw();
         glFinish();
         std::vector<uint8_t> rgb(kWidth * kHeight * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -111,6 +129,22 @@ TEST_F(SceneText, EachGlyphAdvancesByItsWidth)
     EXPECT_NEAR(two.maxX - one.maxX, 1366.0f / 2048.0f, 0.03f);
     EXPECT_NEAR(one.minX, 0.0f, 0.05f); // the glyph starts at the origin
     EXPECT_NEAR(Capture("I").maxX - Capture("I").minX, 0.09f, 0.05f); // one em is one unit
+}
+
+TEST_F(SceneText, DrawStringDrawsWhatTheListsCalledInARowDraw)
+{
+    // DrawString sends a whole string at once; the lists are the font as GL keeps it.
+    for (const int lines : {0, 1}) {
+        settings.lineFonts = lines;
+        gl.BuildFont(settings);
+        for (const std::string text : {"W", "AVATAR", "directory.name-2026 ~"}) {
+            const Ink drawn = Capture(text);
+            const Ink listed = CaptureLists(text);
+            EXPECT_NEAR(drawn.pixels, listed.pixels, 2 + listed.pixels / 200) << text << lines;
+            EXPECT_NEAR(drawn.minX, listed.minX, 0.001f) << text << lines;
+            EXPECT_NEAR(drawn.maxX, listed.maxX, 0.001f) << text << lines;
+        }
+    }
 }
 
 TEST_F(SceneText, NamesOutsideTheFirstCodesDrawEveryCharacter)
