@@ -16,9 +16,9 @@ std::time_t CalendarTime(int64_t fileTime)
     const int year = fields.tm_year + 1900;
     if (year <= 1900 || year >= 2100)
         return 0;
-    fields.tm_isdst = -1;
-    const std::time_t result = std::mktime(&fields);
-    return result == static_cast<std::time_t>(-1) ? 0 : result;
+    // Local fields made from t turn back into t itself; mktime would also look at the time zone
+    // file again on every call, and the scene asks for every drawer's date in every frame.
+    return t;
 }
 
 std::time_t LocalMidnight(int year, int month, int day)

@@ -22,13 +22,10 @@ constexpr float kMinW = 1e-4f;
 // A glyph reaching this many viewports' widths away is left to GL: its window coordinates are
 // too large for the margin above to cover their rounding, and GL may clip it.
 constexpr float kGuardBand = 4.0f;
-// A glyph whose box holds at most this many pixel centres has each of its triangles tested
-// against each of them; a larger one has each triangle tested against the centres in its own box.
-constexpr int kFewCentres = 6;
 // A triangle whose box holds more pixel centres than this is taken as showing without looking.
 constexpr int kMostCentresTested = 16;
 
-// floor(v) for v already clamped to a small range; std::floor is a library call here.
+// floor(v) for v within the range of an int; std::floor is a library call here.
 int Floor(float v)
 {
     const int i = static_cast<int>(v);
@@ -49,23 +46,23 @@ float Cross(const float* a, const float* b, float px, float py)
     return (b[0] - a[0]) * (py - a[1]) - (b[1] - a[1]) * (px - a[0]);
 }
 
-// Whether the counter-clockwise triangle (a, b, c), grown by `margin` pixels on every side,
-// holds the point (px, py).
-bool GrownTriangleHolds(const float* a, const float* b, const float* c, float px, float py,
-                        float margin)
-{
-    const float* corners[4] = {a, b, c, a};
-    for (int i = 0; i < 3; ++i) {
-        const float* u = corners[i];
-        const float* v = corners[i + 1];
-        const float cross = Cross(u, v, px, py);
-        // cross / |uv| < -margin, without the square root.
-        const float dx = v[0] - u[0], dy = v[1] - u[1];
-        if (cross < 0 && cross * cross > margin * margin * (dx * dx + dy * dy))
-            return false;
+// An edge u → v of a counter-clockwise triangle as a function of the point p: Cross(u, v, p),
+// positive inside. A point lies more than `margin` outside it when the value is negative and its
+// square exceeds margin² × |uv|² (no square root).
+struct Edge {
+    float ux, uy, dx, dy, limit;
+
+    Edge(const float* u, const float* v, float margin)
+        : ux(u[0]), uy(u[1]), dx(v[0] - u[0]), dy(v[1] - u[1]),
+          limit(margin * margin * (dx * dx + dy * dy))
+    {
     }
-    return true;
-}
+    bool FarOutside(float px, float py) const
+    {
+        const float value = dx * (py - uy) - dy * (px - ux);
+        return value < 0 && value * value > limit;
+    }
+};
 
 // Puts (a, b, c) counter-clockwise on the window; false when it is clockwise by so much that GL
 // culls it however it rounds. Moving each corner by the margin changes twice the area by at most
@@ -191,41 +188,39 @@ void GlyphCuller::Shown(const GlyphShape& shape, float offset, bool lines,
         points_[i] = (m[0][0] * x + m[0][1] * y + m[0][2]) * inverse;
         points_[i + 1] = (m[1][0] * x + m[1][1] * y + m[1][2]) * inverse;
     }
-    const bool few = (xs.last - xs.first + 1) * (ys.last - ys.first + 1) <= kFewCentres;
     for (uint32_t t = 0; t < count; ++t) {
         const uint16_t* corner = &shape.indices[t * 3];
         const float* a = &points_[corner[0] * 2];
         const float* b = &points_[corner[1] * 2];
         const float* c = &points_[corner[2] * 2];
-        if (!FacingOrTurned(a, b, c, kPolygonMargin))
-            continue;
-        if (few ? AnyCentreIn(a, b, c, xs, ys) : MayCover(a, b, c))
+        if (MayCover(a, b, c, xs, ys))
             shown.push_back(t);
     }
 }
 
-bool GlyphCuller::AnyCentreIn(const float* a, const float* b, const float* c, PixelSpan xs,
-                              PixelSpan ys)
+bool GlyphCuller::MayCover(const float* a, const float* b, const float* c, PixelSpan xs,
+                           PixelSpan ys)
 {
-    for (int y = ys.first; y <= ys.last; ++y)
-        for (int x = xs.first; x <= xs.last; ++x)
-            if (GrownTriangleHolds(a, b, c, x + 0.5f, y + 0.5f, kPolygonMargin))
-                return true;
-    return false;
-}
-
-bool GlyphCuller::MayCover(const float* a, const float* b, const float* c) const
-{
+    // The centres in the triangle's box, grown by the margin; the corners lie in the guard band,
+    // so the floors fit an int.
     const float m = kPolygonMargin;
-    const PixelSpan xs = CentresIn(std::min({a[0], b[0], c[0]}) - m,
-                                   std::max({a[0], b[0], c[0]}) + m, width_);
-    const PixelSpan ys = CentresIn(std::min({a[1], b[1], c[1]}) - m,
-                                   std::max({a[1], b[1], c[1]}) + m, height_);
-    if (xs.first > xs.last || ys.first > ys.last)
+    xs.first = std::max(xs.first, -Floor(0.5f + m - std::min({a[0], b[0], c[0]})));
+    xs.last = std::min(xs.last, Floor(std::max({a[0], b[0], c[0]}) + m - 0.5f));
+    ys.first = std::max(ys.first, -Floor(0.5f + m - std::min({a[1], b[1], c[1]})));
+    ys.last = std::min(ys.last, Floor(std::max({a[1], b[1], c[1]}) + m - 0.5f));
+    if (xs.first > xs.last || ys.first > ys.last || !FacingOrTurned(a, b, c, m))
         return false;
     if ((xs.last - xs.first + 1) * (ys.last - ys.first + 1) > kMostCentresTested)
         return true;
-    return AnyCentreIn(a, b, c, xs, ys);
+    const Edge edges[3] = {{a, b, m}, {b, c, m}, {c, a, m}};
+    for (int y = ys.first; y <= ys.last; ++y)
+        for (int x = xs.first; x <= xs.last; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            if (!edges[0].FarOutside(px, py) && !edges[1].FarOutside(px, py)
+                && !edges[2].FarOutside(px, py))
+                return true;
+        }
+    return false;
 }
 
 } // namespace virlo

@@ -37,11 +37,10 @@ public:
 private:
     // Window coordinates (y up) of a text-plane point; false when it is not in front of the eye.
     bool ToWindow(float x, float y, float out[3]) const;
-    // Whether the counter-clockwise triangle with these window corners may hold the centre of a
-    // pixel in xs × ys, or of any pixel.
-    static bool AnyCentreIn(const float* a, const float* b, const float* c, PixelSpan xs,
-                            PixelSpan ys);
-    bool MayCover(const float* a, const float* b, const float* c) const;
+    // Whether the triangle with these window corners may put a fragment on a pixel in xs × ys:
+    // not culled, and holding its centre once grown by the margin.
+    static bool MayCover(const float* a, const float* b, const float* c, PixelSpan xs,
+                         PixelSpan ys);
 
     float projection_[16];
     float width_, height_;

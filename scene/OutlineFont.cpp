@@ -172,15 +172,20 @@ void EmitLines(const std::vector<Contour>& contours, GlyphShape& shape)
     }
 }
 
-// Unicode code points of UTF-8 bytes; invalid sequences come out as U+FFFD.
-std::vector<char32_t> CodePoints(const std::string& text)
+} // namespace
+
+void DecodeUtf8(const std::string& text, std::vector<char32_t>& out)
 {
+    out.clear();
+    // Most names are plain ASCII, and every label is decoded in every frame.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+        out.assign(text.begin(), text.end());
+        return;
+    }
     const QList<uint> ucs4 =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
-    return {ucs4.begin(), ucs4.end()};
+    out.assign(ucs4.begin(), ucs4.end());
 }
-
-} // namespace
 
 bool OutlineFont::BuildFont(const std::string& face, bool lines, float deviation)
 {
@@ -274,7 +279,8 @@ void OutlineFont::DrawString(const std::string& text, const RenderState& state,
     indices_.clear();
     const size_t perPrimitive = lines_ ? 2 : 3;
     float offset = 0;
-    for (char32_t code : CodePoints(text)) {
+    DecodeUtf8(text, codes_);
+    for (char32_t code : codes_) {
         const Glyph& g = GlyphOf(code);
         const GlyphShape& shape = g.shape;
         const auto primitives = static_cast<uint32_t>(shape.indices.size() / perPrimitive);
@@ -316,7 +322,8 @@ float OutlineFont::Advance(const std::string& text)
     if (!Built())
         return 0;
     float advance = 0;
-    for (char32_t code : CodePoints(text))
+    DecodeUtf8(text, codes_);
+    for (char32_t code : codes_)
         advance += GlyphOf(code).advance;
     return advance;
 }

@@ -37,6 +37,9 @@ struct GlyphShape {
 using GlyphFilter =
     std::function<void(const GlyphShape& shape, float offset, std::vector<uint32_t>& shown)>;
 
+// The Unicode characters of UTF-8 `text` into `out`; invalid sequences come out as U+FFFD.
+void DecodeUtf8(const std::string& text, std::vector<char32_t>& out);
+
 // Flat glyphs of a system font as display lists, one list per character: the glyph lies in the x-y
 // plane one unit per em with its baseline on y = 0, and the list ends by moving along +x by the
 // glyph's advance, so a string is the lists of its characters called in a row. Characters 0 to 254
@@ -86,8 +89,9 @@ private:
     DisplayListRange prebuilt_;
     std::vector<Glyph> prebuiltGlyphs_;
     std::unordered_map<char32_t, std::pair<DisplayListRange, Glyph>> extra_;
-    // The string being drawn: its glyphs' points moved along, the indices of what is drawn of
+    // The string being drawn: its characters, its glyphs' points moved along, the indices of what is drawn of
     // them, and the parts of one glyph to draw.
+    std::vector<char32_t> codes_;
     std::vector<float> points_;
     std::vector<GLuint> indices_;
     std::vector<uint32_t> shown_;

@@ -7,8 +7,6 @@
 #include "Settings.h"
 
 #include <GL/gl.h>
-#include <QList>
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -42,11 +40,28 @@ Label::Step Stretch(float x, float y, float z)
     return {Label::Step::Scale, x, y, z, 0};
 }
 
+// The labels turn by quarter turns only, whose cosine and sine are exact; any other angle is
+// worked out.
+void CosSin(float degrees, float& c, float& s)
+{
+    const float quarters = degrees / 90;
+    if (quarters == std::round(quarters)) {
+        static constexpr float kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+        const int q = ((static_cast<int>(quarters) % 4) + 4) % 4;
+        c = kCos[q];
+        s = kSin[q];
+        return;
+    }
+    const double radians = degrees * std::numbers::pi / 180.0;
+    c = static_cast<float>(std::cos(radians));
+    s = static_cast<float>(std::sin(radians));
+}
+
 int CharacterCount(const std::string& text)
 {
-    return static_cast<int>(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                                .toUcs4()
-                                .size());
+    thread_local std::vector<char32_t> codes;
+    DecodeUtf8(text, codes);
+    return static_cast<int>(codes.size());
 }
 
 } // namespace
@@ -75,15 +90,17 @@ void LabelMatrix::Multiply(const float r[16])
 void LabelMatrix::Apply(const Label::Step& s)
 {
     if (s.op == Label::Step::Translate) {
-        const float t[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, s.a, s.b, s.c, 1};
-        Multiply(t);
+        for (int row = 0; row < 4; ++row)
+            m[12 + row] += m[row] * s.a + m[4 + row] * s.b + m[8 + row] * s.c;
     } else if (s.op == Label::Step::Scale) {
-        const float t[16] = {s.a, 0, 0, 0, 0, s.b, 0, 0, 0, 0, s.c, 0, 0, 0, 0, 1};
-        Multiply(t);
+        for (int row = 0; row < 4; ++row) {
+            m[row] *= s.a;
+            m[4 + row] *= s.b;
+            m[8 + row] *= s.c;
+        }
     } else {
-        const double radians = s.a * std::numbers::pi / 180.0;
-        const float c = static_cast<float>(std::cos(radians));
-        const float sn = static_cast<float>(std::sin(radians));
+        float c, sn;
+        CosSin(s.a, c, sn);
         const float x = s.b, y = s.c, z = s.d; // always a unit axis here
         const float t[16] = {x * x * (1 - c) + c,      y * x * (1 - c) + z * sn,
                              x * z * (1 - c) - y * sn, 0,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DriveTree.h"
+#include "OutlineFont.h"
 #include "OffscreenScene.h"
 #include "Scene.h"
 #include "Settings.h"
@@ -129,6 +130,24 @@ TEST_F(SceneText, EachGlyphAdvancesByItsWidth)
     EXPECT_NEAR(two.maxX - one.maxX, 1366.0f / 2048.0f, 0.03f);
     EXPECT_NEAR(one.minX, 0.0f, 0.05f); // the glyph starts at the origin
     EXPECT_NEAR(Capture("I").maxX - Capture("I").minX, 0.09f, 0.05f); // one em is one unit
+}
+
+TEST(Utf8, DecodesNamesAndReplacesWhatIsNotUtf8)
+{
+    const struct {
+        std::string text;
+        std::u32string characters;
+    } cases[] = {
+        {"", U""},
+        {"plain.txt", U"plain.txt"},
+        {"Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC\xF0\x9F\x98\x80", U"Grüß €😀"},
+        {"bad\xFFname", U"bad\uFFFDname"},
+    };
+    std::vector<char32_t> out {U'x'};
+    for (const auto& c : cases) {
+        DecodeUtf8(c.text, out);
+        EXPECT_EQ(std::u32string(out.begin(), out.end()), c.characters) << c.text;
+    }
 }
 
 TEST_F(SceneText, DrawStringDrawsWhatTheListsCalledInARowDraw)
