@@ -90,6 +90,10 @@ GlyphCuller::GlyphCuller()
     glGetIntegerv(GL_VIEWPORT, viewport);
     width_ = static_cast<float>(viewport[2]);
     height_ = static_cast<float>(viewport[3]);
+    // With several samples per pixel a triangle may reach a pixel without its centre.
+    GLint sampleBuffers = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+    sampled_ = sampleBuffers > 0;
 }
 
 void GlyphCuller::SetLabel(const LabelMatrix& label)
@@ -172,12 +176,13 @@ void GlyphCuller::Shown(const GlyphShape& shape, float offset, bool lines,
         }
     if (lo[2] > 1.0f || hi[2] < -1.0f)
         return; // wholly beyond the far plane or before the near one
-    const float margin = lines ? kLineMargin : kPolygonMargin;
+    const bool whole = lines || sampled_;
+    const float margin = whole ? kLineMargin : kPolygonMargin;
     const PixelSpan xs = CentresIn(lo[0] - margin, hi[0] + margin, width_);
     const PixelSpan ys = CentresIn(lo[1] - margin, hi[1] + margin, height_);
     if (xs.first > xs.last || ys.first > ys.last)
         return;
-    if (lines || lo[0] < -kGuardBand * width_ || hi[0] > (1 + kGuardBand) * width_
+    if (whole || lo[0] < -kGuardBand * width_ || hi[0] > (1 + kGuardBand) * width_
         || lo[1] < -kGuardBand * height_ || hi[1] > (1 + kGuardBand) * height_)
         return all();
     // On a small glyph most triangles fall between pixel centres.

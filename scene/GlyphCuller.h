@@ -25,7 +25,7 @@ public:
     // Appends to `shown` the indices of the glyph's triangles, or of its segments for a line
     // font, that may reach a pixel. `offset`: ems along the label from its origin to the glyph's
     // origin. Line glyphs may light pixels whose centres lie half a pixel outside their ink box,
-    // and are kept or left out whole.
+    // and are kept or left out whole, as are all glyphs when pixels have several samples.
     void Shown(const GlyphShape& shape, float offset, bool lines,
                std::vector<uint32_t>& shown) const;
 
@@ -44,6 +44,7 @@ private:
 
     float projection_[16];
     float width_, height_;
+    bool sampled_ = false; // multisampling: glyphs are kept or left out whole
     // A text-plane point (x, y) to window x × w, window y × w, clip z and clip w: rows of
     // coefficients of x, y and 1.
     float toWindow_[4][3] = {};
