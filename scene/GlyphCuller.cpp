@@ -141,6 +141,46 @@ bool GlyphCuller::FacesAway() const
     return area < -1e-3f * (std::abs(ax) + std::abs(ay)) * (std::abs(bx) + std::abs(by));
 }
 
+GlyphCuller::Reach GlyphCuller::Project(const GlyphBox& box, float offset, bool lines,
+                                        PixelSpan& xs, PixelSpan& ys) const
+{
+    // The box's corners on the window: each row of the transform is a x + b y + c, so the x and
+    // y parts are worked out once for the two values of each.
+    const float(*m)[3] = toWindow_;
+    float xPart[2][4], yPart[2][4];
+    for (int row = 0; row < 4; ++row) {
+        xPart[0][row] = m[row][0] * (offset + box.x0) + m[row][2];
+        xPart[1][row] = m[row][0] * (offset + box.x1) + m[row][2];
+        yPart[0][row] = m[row][1] * box.y0;
+        yPart[1][row] = m[row][1] * box.y1;
+    }
+    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
+    for (const float* x : xPart)
+        for (const float* y : yPart) {
+            const float w = x[3] + y[3];
+            if (w < kMinW)
+                return Reach::Whole; // partly behind the eye: let GL clip it
+            const float inverse = 1 / w;
+            for (int i = 0; i < 3; ++i) {
+                const float v = (x[i] + y[i]) * inverse;
+                lo[i] = std::min(lo[i], v);
+                hi[i] = std::max(hi[i], v);
+            }
+        }
+    if (lo[2] > 1.0f || hi[2] < -1.0f)
+        return Reach::None; // wholly beyond the far plane or before the near one
+    const bool whole = lines || sampled_;
+    const float margin = whole ? kLineMargin : kPolygonMargin;
+    xs = CentresIn(lo[0] - margin, hi[0] + margin, width_);
+    ys = CentresIn(lo[1] - margin, hi[1] + margin, height_);
+    if (xs.first > xs.last || ys.first > ys.last)
+        return Reach::None;
+    if (whole || lo[0] < -kGuardBand * width_ || hi[0] > (1 + kGuardBand) * width_
+        || lo[1] < -kGuardBand * height_ || hi[1] > (1 + kGuardBand) * height_)
+        return Reach::Whole;
+    return Reach::Some;
+}
+
 void GlyphCuller::Shown(const GlyphShape& shape, float offset, bool lines,
                         std::vector<uint32_t>& shown) const
 {
@@ -150,42 +190,14 @@ void GlyphCuller::Shown(const GlyphShape& shape, float offset, bool lines,
         for (uint32_t i = 0; i < count; ++i)
             shown.push_back(i);
     };
-    // The ink box's corners on the window: each row of the transform is a x + b y + c, so the
-    // x and y parts are worked out once for the two values of each.
-    const GlyphBox& ink = shape.ink;
-    const float(*m)[3] = toWindow_;
-    float xPart[2][4], yPart[2][4];
-    for (int row = 0; row < 4; ++row) {
-        xPart[0][row] = m[row][0] * (offset + ink.x0) + m[row][2];
-        xPart[1][row] = m[row][0] * (offset + ink.x1) + m[row][2];
-        yPart[0][row] = m[row][1] * ink.y0;
-        yPart[1][row] = m[row][1] * ink.y1;
+    PixelSpan xs, ys;
+    switch (Project(shape.ink, offset, lines, xs, ys)) {
+    case Reach::None: return;
+    case Reach::Whole: return all();
+    case Reach::Some: break;
     }
-    float lo[3] = {1e30f, 1e30f, 1e30f}, hi[3] = {-1e30f, -1e30f, -1e30f};
-    for (const float* x : xPart)
-        for (const float* y : yPart) {
-            const float w = x[3] + y[3];
-            if (w < kMinW)
-                return all(); // partly behind the eye: let GL clip it
-            const float inverse = 1 / w;
-            for (int i = 0; i < 3; ++i) {
-                const float v = (x[i] + y[i]) * inverse;
-                lo[i] = std::min(lo[i], v);
-                hi[i] = std::max(hi[i], v);
-            }
-        }
-    if (lo[2] > 1.0f || hi[2] < -1.0f)
-        return; // wholly beyond the far plane or before the near one
-    const bool whole = lines || sampled_;
-    const float margin = whole ? kLineMargin : kPolygonMargin;
-    const PixelSpan xs = CentresIn(lo[0] - margin, hi[0] + margin, width_);
-    const PixelSpan ys = CentresIn(lo[1] - margin, hi[1] + margin, height_);
-    if (xs.first > xs.last || ys.first > ys.last)
-        return;
-    if (whole || lo[0] < -kGuardBand * width_ || hi[0] > (1 + kGuardBand) * width_
-        || lo[1] < -kGuardBand * height_ || hi[1] > (1 + kGuardBand) * height_)
-        return all();
     // On a small glyph most triangles fall between pixel centres.
+    const float(*m)[3] = toWindow_;
     points_.resize(shape.points.size());
     for (size_t i = 0; i < shape.points.size(); i += 2) {
         const float x = offset + shape.points[i], y = shape.points[i + 1];

@@ -6,6 +6,7 @@
 
 namespace virlo {
 
+struct GlyphBox;
 struct GlyphShape;
 struct LabelMatrix;
 
@@ -35,6 +36,12 @@ public:
     };
 
 private:
+    enum class Reach { None, Some, Whole };
+    // The pixels whose centres `box`, moved `offset` along, may reach, once grown by the margin:
+    // none; some, in xs × ys; or whatever GL makes of it (partly behind the eye, too far out
+    // for the margin to hold, or to be kept whole).
+    Reach Project(const GlyphBox& box, float offset, bool lines, PixelSpan& xs,
+                  PixelSpan& ys) const;
     // Window coordinates (y up) of a text-plane point; false when it is not in front of the eye.
     bool ToWindow(float x, float y, float out[3]) const;
     // Whether the triangle with these window corners may put a fragment on a pixel in xs × ys:
