@@ -161,8 +161,10 @@ bool SceneRenderer::MayBeVisible(const SceneObject& o, const Settings& settings)
     if (o.kind == DirectoryBox) {
         Bounds b = BoxBounds(o.x - 0.001f, o.y - 0.001f, o.z - 0.001f, o.Right() + 0.001f,
                              o.Top() + 0.001f, o.Front() + 0.001f);
-        if (!font_.Built())
-            return Inside(b);
+        // Labels only widen the bounds: a box in view needs no look at them.
+        const bool boxInside = Inside(b);
+        if (boxInside || !font_.Built())
+            return boxInside;
         Label labels[5];
         const int n = DirectoryLabels(o, settings, labels);
         const float advance = font_.Advance(o.name);
@@ -175,6 +177,8 @@ bool SceneRenderer::MayBeVisible(const SceneObject& o, const Settings& settings)
     const DrawerFace f = InsetDrawer(o);
     Bounds b = BoxBounds(f.left - 0.001f, f.bottom - 0.001f, f.back - 0.001f, f.right + 0.001f,
                          f.top + 0.001f, f.front + 0.001f);
+    if (Inside(b)) // labels only widen the bounds
+        return true;
     const Label name = DrawerNameLabel(o, f);
     Merge(b, LabelBounds(name, font_.Advance(o.name), font_.Reach()));
     if (o.kind == DetailedFileDrawer) {
