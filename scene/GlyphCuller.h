@@ -12,9 +12,9 @@ struct LabelMatrix;
 
 // Decides, for the projection and viewport current when it was made, which labels and glyphs
 // cannot put a single fragment on the frame: a filled label whose front faces away from the eye,
-// a glyph whose projected ink box holds no pixel centre inside the viewport, or a filled glyph
-// none of whose triangles can hold one. Whatever it turns down would have been culled or would
-// have covered no pixel, so leaving it out keeps the frame.
+// a glyph whose projected ink box holds no pixel centre inside the viewport, or a triangle of a
+// filled glyph that holds none. Whatever it turns down would have been culled or would have
+// covered no pixel, so leaving it out keeps the frame.
 class GlyphCuller {
 public:
     // Reads the projection matrix and the viewport; the model-view matrix must be the identity.

@@ -16,6 +16,7 @@
 #include <memory>
 
 namespace virlo {
+
 namespace {
 
 // The glyphs are taken from the font at this pixel size and scaled down to one unit per em, so
