@@ -58,7 +58,8 @@ private:
 };
 
 // Draws the label from the identity matrix. With a culler, a label that faces away is left out
-// and so is every glyph that cannot reach a pixel; the frame is the same either way.
+// and so is every glyph, or triangle of a glyph, that cannot reach a pixel; the frame is the same
+// either way.
 void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state,
                GlyphCuller* culler = nullptr);
 // The world box that holds every glyph of `label`, for text of the given advance (ems) drawn in
