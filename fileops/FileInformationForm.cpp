@@ -8,6 +8,7 @@
 #include "LaunchTexts.h"
 #include "Launcher.h"
 #include "PathFunctions.h"
+#include "ProgramFile.h"
 #include "Prompter.h"
 
 namespace virlo {
@@ -61,7 +62,7 @@ std::string FileInformationForm::CreationDate() const
 
 std::string FileInformationForm::FileType() const
 {
-    if (Launcher::IsProgramFile(FullPath()) || Launcher::IsIconFile(FullPath()))
+    if (IsProgramFile(FullPath()) || Launcher::IsIconFile(FullPath()))
         return currentName_;
     return launcher_.FileTypeName(FullPath()).value_or(texts::kNoAssociation);
 }

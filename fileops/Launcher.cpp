@@ -6,13 +6,13 @@
 #include "LaunchTexts.h"
 #include "PathFunctions.h"
 #include "ProcessStarter.h"
+#include "ProgramFile.h"
 #include "Prompter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace virlo {
@@ -48,36 +48,29 @@ std::string Launcher::TypeKeyOf(const std::string& path)
     return name.substr(dot);
 }
 
-bool Launcher::IsProgramFile(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !(st.st_mode & S_IXUSR))
-        return false;
-    char header[4] = {};
-    std::ifstream in(path, std::ios::binary);
-    in.read(header, sizeof header);
-    const std::string start(header, static_cast<size_t>(in.gcount()));
-    return start == "\x7f" "ELF" || start.starts_with("#!");
-}
-
 bool Launcher::IsIconFile(const std::string& path)
 {
     return QString::fromStdString(TypeKeyOf(path)).compare(".ico", Qt::CaseInsensitive) == 0;
 }
 
+std::optional<ExecLine> Launcher::CommandLineOf(const std::string& command)
+{
+    const size_t start = command.find_first_not_of(" \t");
+    if (start == std::string::npos || command[start] == '"' || command[start] == '\'')
+        return ExecLine::Parse(command);
+    const size_t firstBlank = command.find(' ', start);
+    for (size_t blank = firstBlank; blank != std::string::npos; blank = command.find(' ', blank + 1)) {
+        const std::string prefix = command.substr(start, blank - start);
+        if (IsRegularFile(prefix))
+            return ExecLine::Parse(blank == firstBlank ? command : ExecLine::Quoted(prefix) + command.substr(blank));
+    }
+    return ExecLine::Parse(command);
+}
+
 std::string Launcher::ProgramOfCommand(const std::string& command)
 {
-    const size_t start = command.find_first_not_of(' ');
-    if (start == std::string::npos)
-        return {};
-    const std::string text = command.substr(start);
-    if (text.front() == '"')
-        return text.substr(1, text.find('"', 1) - 1);
-    const size_t firstBlank = text.find(' ');
-    for (size_t blank = firstBlank; blank != std::string::npos; blank = text.find(' ', blank + 1))
-        if (IsRegularFile(text.substr(0, blank)))
-            return text.substr(0, blank);
-    return text.substr(0, firstBlank);
+    const std::optional<ExecLine> line = CommandLineOf(command);
+    return line ? line->Program() : std::string();
 }
 
 std::optional<std::string> Launcher::FileTypeName(const std::string& path) const
@@ -127,9 +120,11 @@ LaunchResult Launcher::LaunchFile(const std::string& path)
     const std::optional<std::string> command = FindAssociatedProgram(full);
     if (!command)
         return LaunchResult::NoAssociation;
-    lastProgram_ = ProgramOfCommand(*command);
-    return starter_.StartDetached(lastProgram_, {full}, HomeDirectory()) ? LaunchResult::Started
-                                                                         : LaunchResult::StartFailed;
+    std::vector<std::string> arguments = CommandLineOf(*command)->ArgumentsFor(full);
+    lastProgram_ = arguments.front();
+    arguments.erase(arguments.begin());
+    return starter_.StartDetached(lastProgram_, arguments, HomeDirectory()) ? LaunchResult::Started
+                                                                            : LaunchResult::StartFailed;
 }
 
 bool Launcher::LaunchFileOrExplain(const std::string& path, Prompter& prompter)

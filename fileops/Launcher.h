@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExecLine.h"
+
 #include <optional>
 #include <string>
 
@@ -17,9 +19,11 @@ enum class LaunchResult {
     StartFailed,   // the program (or the program file itself) could not be started
 };
 
-// Starts files: programs directly, documents through the program their type is associated with in
-// the file classes. Always with an argument vector (never a shell), the file's full path as the one
-// argument, and the user's home directory as the working directory.
+// Starts files: programs directly, documents through the open command their type has in the file
+// classes. Always with an argument vector (never a shell): the open command is an ExecLine, whose
+// field codes put the file's full path where they stand (at the end without one), always as one
+// argument; the working directory is the user's home directory. A document is only ever an
+// argument: it is never executed, whatever its mode.
 class Launcher {
 public:
     Launcher(const ClassesView& classes, ProcessStarter& starter);
@@ -28,19 +32,20 @@ public:
     // name without one, or a dot-file such as ".profile"). The last dot, because names such as
     // "report.final.pdf" are common here.
     static std::string TypeKeyOf(const std::string& path);
-    // A program: a regular file (links followed) with the owner's execute bit and an ELF or "#!"
-    // header. Data files on foreign file systems often carry execute bits; those are documents.
-    static bool IsProgramFile(const std::string& path);
     // An ".ico" file (any case): its own icon.
     static bool IsIconFile(const std::string& path);
-    // The program of an open command: the text inside leading quotes; otherwise the shortest
-    // blank-ended prefix that names an existing file (so an unquoted "/opt/My App/run %1" still
-    // finds its program), else the text up to the first blank.
+    // An open command as a command line: ExecLine::Parse, except that an unquoted program path
+    // with blanks ("/opt/My App/run %1", as older association editors wrote it) is taken whole
+    // when a blank-ended prefix longer than the first word names an existing file (the shortest
+    // such prefix). Nothing for a command that is not a valid line.
+    static std::optional<ExecLine> CommandLineOf(const std::string& command);
+    // The program of an open command ("" for an invalid one): "/usr/bin/viewer" of
+    // "/usr/bin/viewer -x %1", "/opt/My App/run" of "\"/opt/My App/run\" %1".
     static std::string ProgramOfCommand(const std::string& command);
 
     // The name of the file's type ("txtfile", "text/plain"), or nothing.
     std::optional<std::string> FileTypeName(const std::string& path) const;
-    // The open command of the file's type, or nothing.
+    // The open command of the file's type, or nothing (also for a command that is no valid line).
     std::optional<std::string> FindAssociatedProgram(const std::string& path) const;
     // What shows the file as an icon: a full path to an image, a theme icon name, or "" for none
     // (the caller keeps its generic icon). An ".ico" file is its own icon; a program's icon is the

@@ -7,11 +7,13 @@
 namespace virlo {
 
 // Starts programs with an argument vector, never through a shell: every argument reaches the
-// program as exactly one argument, whatever characters it holds. Tests record instead.
+// program as exactly one argument, byte for byte, whatever it holds. Tests record instead.
 class ProcessStarter {
 public:
     virtual ~ProcessStarter() = default;
-    // Returns false when the program could not be started.
+    // Starts `program` (a path, or a bare name looked up on $PATH; it is also the program's first
+    // argument) with `arguments` in `workingDirectory` ("" keeps the current one), detached: it
+    // runs on after this program ends. Returns false when it could not be started.
     virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
                                const std::string& workingDirectory) = 0;
 };

@@ -6,6 +6,7 @@
 #include "XdgDirectories.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,6 +56,10 @@ void ClassesStore::AddWithParents(Keys& keys, const std::string& path)
 ClassesStore::Keys ClassesStore::Load() const
 {
     Keys keys;
+    // Only a regular file: a FIFO in its place would block the program for good.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(filePath_, error))
+        return keys;
     std::ifstream in(filePath_, std::ios::binary);
     std::string line;
     std::string section;

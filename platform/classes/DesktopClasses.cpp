@@ -145,12 +145,6 @@ std::optional<std::string> DesktopClasses::TypeOfExtension(const std::string& do
     return type.name().toStdString();
 }
 
-std::string DesktopClasses::CommandOf(const DesktopEntry& app)
-{
-    const bool quote = app.program.find(' ') != std::string::npos;
-    return (quote ? "\"" + app.program + "\"" : app.program) + " %1";
-}
-
 bool DesktopClasses::HasKey(const std::string& path) const
 {
     const std::vector<std::string> parts = SplitKeyPath(path);
@@ -186,7 +180,7 @@ std::optional<std::string> DesktopClasses::DefaultValue(const std::string& path)
     if (rest.empty())
         return QMimeDatabase().mimeTypeForName(QString::fromStdString(type)).comment().toStdString();
     if (rest == kOpenCommand)
-        return CommandOf(*DefaultApplication(type));
+        return DefaultApplication(type)->command;
     if (rest == FoldedKeyName(kDefaultIcon))
         return DefaultApplication(type)->icon;
     return std::nullopt;

@@ -15,8 +15,8 @@ namespace virlo {
 // The desktop's file associations, shown as file-class keys (read-only):
 //   ".ext"                          → the MIME type of the extension ("text/plain")
 //   "text/plain"                    → the type's comment ("Plain text document")
-//   "text/plain\shell\open\command" → the default application's program + " %1" (quoted when
-//                                     the program path holds a blank)
+//   "text/plain\shell\open\command" → the default application's Exec line (an ExecLine text,
+//                                     its file codes kept: "/usr/bin/gedit %U")
 //   "text/plain\DefaultIcon"        → the default application's icon name or path
 // Extensions and types come from the MIME database (QMimeDatabase); the default application from
 // the mimeapps.list files and the desktop entries under the given base directories, read once when
@@ -45,7 +45,6 @@ private:
     // The canonical name of the MIME type called `name`, ignoring case; nothing for no such type.
     static std::optional<std::string> TypeNamed(const std::string& name);
     static std::optional<std::string> TypeOfExtension(const std::string& dotExtension);
-    static std::string CommandOf(const DesktopEntry& app);
 
     std::map<std::string, DesktopEntry> apps_;
     std::vector<std::string> appOrder_; // the ids, most important directory first

@@ -2,41 +2,14 @@
 #include "DesktopEntry.h"
 
 #include "DesktopKeyFile.h"
-
-#include <QStandardPaths>
-#include <QString>
+#include "ExecLine.h"
+#include "ProgramFile.h"
 
 namespace virlo {
 
 namespace {
-
 constexpr const char* kGroup = "Desktop Entry";
-
-std::string OnPath(const std::string& program)
-{
-    if (program.empty() || program.find('/') != std::string::npos)
-        return program;
-    const QString found = QStandardPaths::findExecutable(QString::fromStdString(program));
-    return found.isEmpty() ? program : found.toStdString();
-}
-
 } // namespace
-
-std::string DesktopEntry::ExecProgram(const std::string& exec)
-{
-    const size_t start = exec.find_first_not_of(' ');
-    if (start == std::string::npos)
-        return {};
-    if (exec[start] != '"')
-        return exec.substr(start, exec.find(' ', start) - start);
-    std::string program;
-    for (size_t i = start + 1; i < exec.size() && exec[i] != '"'; ++i) {
-        if (exec[i] == '\\' && i + 1 < exec.size())
-            ++i;
-        program += exec[i];
-    }
-    return program;
-}
 
 std::optional<DesktopEntry> DesktopEntry::Read(const std::string& path, const std::string& id)
 {
@@ -45,13 +18,18 @@ std::optional<DesktopEntry> DesktopEntry::Read(const std::string& path, const st
     if (file.Value(kGroup, "Type").value_or("") != "Application" || file.Value(kGroup, "Hidden") == "true"
         || file.Value(kGroup, "Terminal") == "true")
         return std::nullopt;
+    // TryExec names a file that shows whether the application is installed at all.
+    if (const std::optional<std::string> probe = file.String(kGroup, "TryExec"); probe && !FindProgram(*probe))
+        return std::nullopt;
+    // An Exec line that is not valid must not be run at all.
+    const std::optional<ExecLine> exec = ExecLine::Parse(file.String(kGroup, "Exec").value_or(""));
+    if (!exec)
+        return std::nullopt;
     DesktopEntry entry;
     entry.id = id;
-    entry.program = OnPath(ExecProgram(file.String(kGroup, "Exec").value_or("")));
-    if (entry.program.empty())
-        return std::nullopt;
     entry.name = file.String(kGroup, "Name").value_or(id);
     entry.icon = file.String(kGroup, "Icon").value_or("");
+    entry.command = exec->WithEntryFields({entry.icon, entry.name, path}).Text();
     entry.mimeTypes = file.List(kGroup, "MimeType");
     return entry;
 }

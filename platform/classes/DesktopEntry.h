@@ -11,17 +11,16 @@ namespace virlo {
 struct DesktopEntry {
     std::string id;      // "org.example.Editor.desktop"
     std::string name;    // Name=
-    std::string program; // the first word of Exec=, a full path when it could be found on $PATH
-    std::string icon;    // Icon=: a theme icon name or a full path; may be empty
+    // Exec= as an ExecLine text, with the entry's own field codes (%i %c %k) already filled in and
+    // the file codes left for the launch: "flatpak run org.example.Editor @@ %F @@".
+    std::string command;
+    std::string icon; // Icon=: a theme icon name or a full path; may be empty
     std::vector<std::string> mimeTypes;
 
     // Reads the entry at `path` under the desktop file id `id`. Nothing when the file is not an
-    // application that can be started on its own (no Exec, Type other than Application, a program
-    // that needs a terminal) or is marked Hidden.
+    // application that can be started on its own (no valid Exec line, Type other than Application,
+    // a program that needs a terminal, a TryExec program that is not there) or is marked Hidden.
     static std::optional<DesktopEntry> Read(const std::string& path, const std::string& id);
-
-    // The first argument of an Exec= value (quotes and their escapes resolved).
-    static std::string ExecProgram(const std::string& exec);
 };
 
 } // namespace virlo

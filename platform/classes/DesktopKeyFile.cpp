@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DesktopKeyFile.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace virlo {
@@ -20,6 +21,10 @@ std::string Trimmed(const std::string& text)
 DesktopKeyFile DesktopKeyFile::Read(const std::string& path)
 {
     DesktopKeyFile file;
+    // Only a regular file: a FIFO in its place would block the program for good.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return file;
     std::ifstream in(path, std::ios::binary);
     std::string line;
     Group* group = nullptr;

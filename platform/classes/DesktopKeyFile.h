@@ -13,7 +13,8 @@ namespace virlo {
 // name; the first occurrence of a key in a group wins.
 class DesktopKeyFile {
 public:
-    // Reads `path`; a missing or unreadable file gives an empty key file.
+    // Reads `path`; a missing or unreadable file, or anything but a regular file (a FIFO would
+    // never end), gives an empty key file.
     static DesktopKeyFile Read(const std::string& path);
 
     // The raw value, or nothing.

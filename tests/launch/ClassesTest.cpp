@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sstream>
 
 using namespace virlo;
@@ -79,7 +80,7 @@ TEST(DesktopClasses, ExtensionTypeAndDefaultApplication)
     EXPECT_EQ(classes.DefaultValue(".TXT"), "text/plain");
     EXPECT_FALSE(classes.DefaultValue("text/plain")->empty()); // the MIME comment
     EXPECT_EQ(classes.DefaultValue("text/plain\\shell\\open\\command"),
-              "\"" + (desktop.root / "progs/My Editor/edit") + "\" %1");
+              "\"" + (desktop.root / "progs/My Editor/edit") + "\" --new %U");
     EXPECT_EQ(classes.DefaultValue("text/plain\\DefaultIcon"), "accessories-text-editor");
     EXPECT_EQ(classes.Subkeys("text/plain"), (std::vector<std::string>{"DefaultIcon", "shell"}));
     // A C source is a kind of plain text: the text editor opens it too.
@@ -98,7 +99,7 @@ TEST(DesktopClasses, WithoutDefaultTheDeclaringEntryUnlessRemoved)
 {
     FakeDesktop desktop;
     desktop.AddApplication("viewer.desktop", "viewer %f", "text/plain;");
-    EXPECT_EQ(DesktopClasses(desktop.Dirs()).DefaultValue("text/plain\\shell\\open\\command"), "viewer %1");
+    EXPECT_EQ(DesktopClasses(desktop.Dirs()).DefaultValue("text/plain\\shell\\open\\command"), "viewer %f");
 
     desktop.root.MakeFileWith("config/mimeapps.list", "[Removed Associations]\ntext/plain=viewer.desktop;\n");
     EXPECT_FALSE(DesktopClasses(desktop.Dirs()).HasKey("text/plain\\shell"));
@@ -107,6 +108,38 @@ TEST(DesktopClasses, WithoutDefaultTheDeclaringEntryUnlessRemoved)
     desktop.root.MakeFileWith("config/mimeapps.list", "");
     desktop.root.MakeFileWith("data/applications/viewer.desktop", "[Desktop Entry]\nType=Application\nHidden=true\n");
     EXPECT_FALSE(DesktopClasses(desktop.Dirs()).HasKey("text/plain\\shell"));
+}
+
+TEST(DesktopClasses, TheOpenCommandIsTheWholeExecLineWithTheEntrysOwnFields)
+{
+    FakeDesktop desktop;
+    const std::string entry = desktop.AddApplication("ed.desktop", "ed %i --name=%c %k %F", "text/plain;", "ed-icon");
+    EXPECT_EQ(DesktopClasses(desktop.Dirs()).DefaultValue("text/plain\\shell\\open\\command"),
+              "ed --icon ed-icon --name=ed.desktop " + entry + " %F");
+
+    // An entry whose Exec line is not valid, or whose TryExec program is not there, is no
+    // application; the next one that declares the type opens it.
+    desktop.AddApplication("viewer.desktop", "viewer %f", "text/plain;");
+    for (const std::string& broken : {std::string("Exec=ed %F %x"), std::string("Exec=\"ed %F"),
+                                      "Exec=ed %F\nTryExec=" + (desktop.root / "missing/ed")}) {
+        desktop.root.MakeFileWith("system/applications/ed.desktop",
+                                  "[Desktop Entry]\nType=Application\nName=ed\n" + broken + "\nMimeType=text/plain;\n");
+        EXPECT_EQ(DesktopClasses(desktop.Dirs()).DefaultValue("text/plain\\shell\\open\\command"), "viewer %f")
+            << broken;
+    }
+}
+
+TEST(MergedClasses, FifosInPlaceOfTheFilesReadAsEmptyWithoutWaiting)
+{
+    FakeDesktop desktop;
+    desktop.AddApplication("viewer.desktop", "viewer %f", "text/plain;");
+    desktop.root.MakeDir("config");
+    ASSERT_EQ(::mkfifo((desktop.root / "config/mimeapps.list").c_str(), 0600), 0);
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "classes.ini").c_str(), 0600), 0);
+    MergedClasses classes(ClassesStore(dir / "classes.ini"), std::make_unique<DesktopClasses>(desktop.Dirs()));
+    EXPECT_EQ(classes.DefaultValue("text/plain\\shell\\open\\command"), "viewer %f");
+    EXPECT_FALSE(classes.HasKey("mine"));
 }
 
 TEST(MergedClasses, OwnKeyBeatsTheDesktops)
@@ -125,7 +158,7 @@ TEST(MergedClasses, OwnKeyBeatsTheDesktops)
     // The store's key wins even without a value of its own.
     ASSERT_TRUE(classes.Store().CreateKey("text/plain"));
     EXPECT_EQ(classes.DefaultValue("text/plain"), std::nullopt);
-    EXPECT_EQ(classes.DefaultValue("text/plain\\shell\\open\\command"), "/usr/bin/viewer %1");
+    EXPECT_EQ(classes.DefaultValue("text/plain\\shell\\open\\command"), "/usr/bin/viewer %f");
 
     const std::vector<std::string> root = classes.Subkeys("");
     EXPECT_EQ(std::count(root.begin(), root.end(), ".txt"), 0); // the store's spelling ".TXT" only

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <thread>
 
@@ -21,6 +22,33 @@ using namespace virlo;
 using namespace virlo::test;
 
 namespace {
+
+// The contents of `path` once a started program has written it (it renames its output into place),
+// or nothing after ten seconds.
+std::optional<std::string> WaitForFile(const std::string& path)
+{
+    for (int i = 0; i < 500 && !std::filesystem::exists(path); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A fake application: writes the arguments it was given, each ended by a NUL byte, to `out`.
+std::string ArgumentWriter(const std::string& out)
+{
+    return "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" + out + ".tmp'\nmv '" + out + ".tmp' '"
+           + out + "'\n";
+}
+
+std::string Joined(const std::vector<std::string>& arguments)
+{
+    std::string joined;
+    for (const std::string& a : arguments)
+        joined += a + '\0';
+    return joined;
+}
 
 struct LauncherTest : ::testing::Test {
     FakeDesktop desktop;
@@ -173,4 +201,71 @@ TEST_F(LauncherTest, ARealStartPassesTheNameUntouched)
     EXPECT_EQ(seen, "1|" + file + "|" + home);
     EXPECT_FALSE(std::filesystem::exists(home + "/pwned"));
     EXPECT_FALSE(std::filesystem::exists(dir / "docs/pwned"));
+}
+
+TEST_F(LauncherTest, DesktopEntriesGetTheDocumentAsAnArgumentAndNeverRunIt)
+{
+    const std::string out = dir / "argv";
+    const std::string app = Executable("bin/fake app", ArgumentWriter(out));
+    const std::string quotedApp = "\"" + app + "\"";
+    // A document that would leave a file behind if it were ever run (by the kernel or a shell).
+    const std::string pwned = dir / "pwned";
+    const std::string doc = Executable("docs/$(touch pwned); 'it''s' \"a\" doc.txt", "touch '" + pwned + "'\n");
+    struct Case {
+        std::string exec;
+        std::vector<std::string> arguments; // what the fake application receives after its name
+    };
+    const Case cases[] = {
+        {quotedApp + " %f", {doc}},
+        {quotedApp + " --open=%u", {"--open=" + doc}},
+        {quotedApp + " %F", {doc}},
+        {quotedApp + " %U", {doc}},
+        {quotedApp, {doc}},
+        {quotedApp + " %i %c %k %f", {"--icon", "fake-icon", "fake.desktop", desktop.root / "system/applications/fake.desktop", doc}},
+        {quotedApp + " %d %% %f", {"%", doc}},
+        {"/bin/sh " + quotedApp + " -x %f", {"-x", doc}},
+        {"sh -c '\"" + app + "\" \"$@\"' sh %f", {doc}},
+        {"sh -c '\"" + app + "\" \"$0\"'", {doc}},
+        {"env FAKE=1 " + quotedApp + " %f", {doc}},
+        {quotedApp + " run --branch=stable --arch=x86_64 --command=gedit --file-forwarding org.gnome.gedit @@ %F @@",
+         {"run", "--branch=stable", "--arch=x86_64", "--command=gedit", "--file-forwarding", "org.gnome.gedit", "@@", doc, "@@"}},
+    };
+    DetachedProcessStarter real;
+    for (const Case& c : cases) {
+        std::filesystem::remove(out);
+        desktop.AddApplication("fake.desktop", c.exec, "text/plain;", "fake-icon");
+        MergedClasses fresh(ClassesStore(dir / "classes.ini"), std::make_unique<DesktopClasses>(desktop.Dirs()));
+        Launcher launcher(fresh, real);
+        ASSERT_EQ(launcher.LaunchFile(doc), LaunchResult::Started) << c.exec;
+        EXPECT_EQ(WaitForFile(out), Joined(c.arguments)) << c.exec;
+    }
+    EXPECT_FALSE(std::filesystem::exists(pwned));
+    EXPECT_FALSE(std::filesystem::exists(home + "/pwned"));
+}
+
+TEST_F(LauncherTest, AnInvalidOpenCommandIsNoAssociation)
+{
+    for (const char* command : {"/usr/bin/viewer %z", "\"/usr/bin/viewer %1", "/usr/bin/viewer --all=%F", "%1"}) {
+        Associate(".zzdoc", command);
+        EXPECT_EQ(launcher.LaunchFile(dir.MakeFile("a.zzdoc")), LaunchResult::NoAssociation) << command;
+    }
+    EXPECT_TRUE(starter.starts.empty());
+}
+
+TEST_F(LauncherTest, NamesThatAreNotUtf8ArriveByteForByte)
+{
+    const std::string out = dir / "argv";
+    const std::string viewer = Executable("bin/view\xff", ArgumentWriter(out));
+    Associate(".zzdoc", viewer + " --from=caf\xe9 %1");
+    const std::string doc = dir.MakeFile("docs/caf\xe9 \xff.zzdoc");
+    DetachedProcessStarter real;
+    Launcher launcher(classes, real);
+    ASSERT_EQ(launcher.LaunchFile(doc), LaunchResult::Started);
+    EXPECT_EQ(WaitForFile(out), Joined({"--from=caf\xe9", doc}));
+
+    // A program whose own name is not UTF-8 starts when opened.
+    std::filesystem::remove(out);
+    const std::string program = Executable("bin/prog\xff", ArgumentWriter(out));
+    ASSERT_EQ(launcher.LaunchFile(program), LaunchResult::Started);
+    EXPECT_EQ(WaitForFile(out), "");
 }
