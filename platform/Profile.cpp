@@ -2,71 +2,55 @@
 #include "Profile.h"
 
 #include "AtomicFile.h"
+#include "UniqueFd.h"
 
-#include <cctype>
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <strings.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace virlo {
 
 namespace {
 
-std::string Trim(const std::string& s)
+// How long a file must have stood unchanged before a snapshot of it is trusted: longer than the
+// clock tick in which file time stamps advance.
+constexpr int64_t kSettleNanoseconds = 100'000'000;
+
+int64_t Nanoseconds(const timespec& t)
 {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
-        ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
-        --e;
-    return s.substr(b, e - b);
+    return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-bool SameName(const std::string& a, const std::string& b)
+bool Same(const timespec& a, const timespec& b)
 {
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// The section name of a "[NAME]" line.
-std::optional<std::string> SectionOf(const std::string& line)
+std::string ReadAll(int fd, size_t sizeHint)
 {
-    std::string t = Trim(line);
-    if (t.size() < 2 || t.front() != '[')
-        return std::nullopt;
-    size_t close = t.find(']');
-    if (close == std::string::npos)
-        return std::nullopt;
-    return Trim(t.substr(1, close - 1));
-}
-
-bool IsComment(const std::string& t)
-{
-    return !t.empty() && (t[0] == ';' || t[0] == '#');
-}
-
-// Splits a "KEY=value" line; comments and lines without "=" are not key lines.
-std::optional<std::pair<std::string, std::string>> KeyValueOf(const std::string& line)
-{
-    std::string t = Trim(line);
-    if (t.empty() || IsComment(t) || t[0] == '[')
-        return std::nullopt;
-    size_t eq = t.find('=');
-    if (eq == std::string::npos)
-        return std::nullopt;
-    return std::make_pair(Trim(t.substr(0, eq)), Trim(t.substr(eq + 1)));
-}
-
-std::string OneLine(std::string value)
-{
-    for (char& c : value)
-        if (c == '\n' || c == '\r')
-            c = ' ';
-    return value;
+    std::string bytes;
+    bytes.reserve(sizeHint);
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return bytes;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
 }
 
 } // namespace
+
+bool Profile::FileStamp::operator==(const FileStamp& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size && Same(modified, other.modified)
+           && Same(changed, other.changed);
+}
 
 long ParseLeadingInteger(const std::string& text)
 {
@@ -89,102 +73,50 @@ std::string Profile::DefaultPath()
     return config + "/virlo/VIRLO.INI";
 }
 
-std::vector<std::string> Profile::ReadLines() const
+const ProfileText& Profile::Current() const
 {
-    std::vector<std::string> lines;
-    std::ifstream in(filePath_, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
+    static const ProfileText kEmpty;
+    // Non-blocking: opening a FIFO for reading would otherwise wait for a writer.
+    const UniqueFd fd(::open(filePath_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        snapshot_.reset();
+        return kEmpty;
     }
-    return lines;
-}
-
-bool Profile::WriteLines(const std::vector<std::string>& lines) const
-{
-    std::string text;
-    for (const std::string& l : lines) {
-        text += l;
-        text += '\n';
-    }
-    return WriteFileAtomically(filePath_, text);
+    const FileStamp stamp {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    if (snapshot_ && snapshot_->settled && snapshot_->stamp == stamp)
+        return snapshot_->text;
+    const std::string bytes = ReadAll(fd.get(), static_cast<size_t>(st.st_size));
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const int64_t sinceChange = Nanoseconds(now) - std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim));
+    snapshot_ = Snapshot {stamp, std::abs(sinceChange) > kSettleNanoseconds, ProfileText(bytes)};
+    return snapshot_->text;
 }
 
 std::vector<std::pair<std::string, std::string>> Profile::ReadSection(const std::string& section) const
 {
-    std::vector<std::pair<std::string, std::string>> result;
-    bool inSection = false;
-    for (const std::string& line : ReadLines()) {
-        if (auto name = SectionOf(line)) {
-            inSection = SameName(*name, section);
-            continue;
-        }
-        if (!inSection)
-            continue;
-        if (auto kv = KeyValueOf(line))
-            result.push_back(*kv);
-    }
-    return result;
+    return Current().Section(section);
 }
 
 std::string Profile::ReadString(const std::string& section, const std::string& key,
                                 const std::string& def) const
 {
-    for (const auto& [k, v] : ReadSection(section))
-        if (SameName(k, key))
-            return v;
-    return def;
+    return Current().Value(section, key).value_or(def);
 }
 
 int Profile::ReadInt(const std::string& section, const std::string& key, int def) const
 {
-    for (const auto& [k, v] : ReadSection(section))
-        if (SameName(k, key))
-            return static_cast<int>(ParseLeadingInteger(v));
-    return def;
+    const std::optional<std::string> text = Current().Value(section, key);
+    return text ? static_cast<int>(ParseLeadingInteger(*text)) : def;
 }
 
 bool Profile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
-    std::vector<std::string> lines = ReadLines();
-    const std::string newLine = key + "=" + OneLine(value);
-
-    // Find the section; within it, the key to replace or the last key line to append after.
-    std::optional<size_t> sectionLine;
-    size_t insertAt = 0;
-    bool inSection = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (auto name = SectionOf(lines[i])) {
-            if (inSection)
-                break; // the next section: our section ended
-            inSection = SameName(*name, section);
-            if (inSection && !sectionLine) {
-                sectionLine = i;
-                insertAt = i + 1;
-            }
-            continue;
-        }
-        if (!inSection)
-            continue;
-        if (auto kv = KeyValueOf(lines[i])) {
-            if (SameName(kv->first, key)) {
-                lines[i] = kv->first + "=" + OneLine(value);
-                return WriteLines(lines);
-            }
-            insertAt = i + 1;
-        }
-    }
-    if (!sectionLine) {
-        if (!lines.empty() && !Trim(lines.back()).empty())
-            lines.emplace_back();
-        lines.push_back("[" + section + "]");
-        lines.push_back(newLine);
-    } else {
-        lines.insert(lines.begin() + static_cast<long>(insertAt), newLine);
-    }
-    return WriteLines(lines);
+    ProfileText text = Current();
+    text.Set(section, key, value);
+    snapshot_.reset();
+    return WriteFileAtomically(filePath_, text.Text());
 }
 
 bool Profile::WriteInt(const std::string& section, const std::string& key, int value)

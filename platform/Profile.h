@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ProfileText.h"
+
+#include <ctime>
+#include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace virlo {
 
-// A private-profile (INI) file with the semantics programs of this kind expect: section and key
-// names match without regard to case, every read goes to the file (another instance may have
-// written it), a write changes one line in place or appends it, and comments, order and unknown
-// keys survive. The file is rewritten atomically (temporary file + rename), so a crash never leaves
-// half a profile behind.
+// A private-profile (INI) file with the semantics programs of this kind expect (ProfileText):
+// section and key names match without regard to case, a value in enclosing quotes reads without
+// them, a write changes one line in place or appends it, and comments, order and unknown keys
+// survive. Every read sees the file as it is now (another instance may have written it), yet the
+// file is parsed only when it changed: reading all the keys of a large file costs one pass. The
+// file is rewritten atomically (temporary file + rename); when it is a symbolic link, the file it
+// points to is the one rewritten. Anything but a regular file (a FIFO, a device, a directory)
+// reads as an empty file, without waiting, and is never written.
 class Profile {
 public:
     explicit Profile(std::string filePath);
@@ -27,7 +35,7 @@ public:
     int ReadInt(const std::string& section, const std::string& key, int def) const;
 
     // Returns false when the file could not be written; callers of this program ignore it.
-    // Line breaks in `value` are written as blanks: a value is always one line.
+    // ReadString gives back exactly `value`, except that line breaks become blanks.
     bool WriteString(const std::string& section, const std::string& key, const std::string& value);
     bool WriteInt(const std::string& section, const std::string& key, int value);
 
@@ -35,10 +43,28 @@ public:
     std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& section) const;
 
 private:
-    std::vector<std::string> ReadLines() const;
-    bool WriteLines(const std::vector<std::string>& lines) const;
+    // What tells one state of the file from another.
+    struct FileStamp {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        timespec modified {};
+        timespec changed {};
+        bool operator==(const FileStamp& other) const;
+    };
+    struct Snapshot {
+        FileStamp stamp;
+        // The file had not changed for a while when it was read, so any later change shows in
+        // its time stamps (which only advance in clock ticks).
+        bool settled = false;
+        ProfileText text;
+    };
+
+    // The file as it is now, parsed.
+    const ProfileText& Current() const;
 
     std::string filePath_;
+    mutable std::optional<Snapshot> snapshot_;
 };
 
 // The leading integer of `text` as the profile functions read it ("12abc" is 12, "abc" is 0).
