@@ -78,7 +78,7 @@ std::optional<WaveFile> WaveFile::Read(std::istream& in, Part part)
 {
     in.seekg(0, std::ios::end);
     const std::streamoff length = in.tellg();
-    if (length < 0)
+    if (length < 0 || static_cast<uint64_t>(length) > kMaxFileBytes)
         return std::nullopt;
     // Writers that stream often leave the RIFF size at 0 or at its maximum; the chunks are
     // checked against the file's real end instead.

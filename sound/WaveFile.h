@@ -18,11 +18,15 @@ namespace virlo {
 struct WaveFile {
     enum class Part { Format, FormatAndSamples };
 
+    // Effects last seconds; a file larger than this is refused unread (played, it would be read
+    // whole at every play, freezing the program and filling memory).
+    static constexpr uint64_t kMaxFileBytes = 64ull << 20;
+
     WaveFormat format; // extraSize always 0
     std::vector<uint8_t> samples; // empty when only the format was read
 
-    // Nothing when the file cannot be opened or is not a WAVE file with "fmt " (and, for
-    // FormatAndSamples, a "data" chunk after it).
+    // Nothing when the file cannot be opened, is larger than kMaxFileBytes or is not a WAVE file
+    // with "fmt " (and, for FormatAndSamples, a "data" chunk after it).
     static std::optional<WaveFile> Read(const std::string& path, Part part);
     static std::optional<WaveFile> Read(std::istream& in, Part part);
 };

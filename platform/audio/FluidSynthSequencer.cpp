@@ -2,6 +2,7 @@
 #include "FluidSynthSequencer.h"
 
 #include <fluidsynth.h>
+#include <sys/stat.h>
 
 namespace virlo {
 namespace {
@@ -59,6 +60,11 @@ bool FluidSynthSequencer::LoadSynth()
 bool FluidSynthSequencer::Open(const std::string& path)
 {
     Close();
+    // Only a regular file of a song's size: FluidSynth reads the whole file (and would wait
+    // forever on a FIFO).
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxSongBytes)
+        return false;
     if (!fluid_is_midifile(path.c_str()) || !LoadSynth())
         return false;
     Owned<fluid_player_t> player(new_fluid_player(synth_.get()), delete_fluid_player);

@@ -6,6 +6,7 @@
 #include "MidiPlayer.h"
 #include "TempDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace virlo {
@@ -68,6 +69,13 @@ TEST(FluidSynthSequencerTest, BadSongsAndAMissingSoundFontAreRefusedSilently)
     }
     EXPECT_FALSE(sequencer.Stop());
     EXPECT_FALSE(sequencer.Close());
+
+    // A song file too large to be a song is refused unread, even with a good start.
+    const std::string huge = dir.MakeFileWith("huge.mid", ShortSong);
+    std::filesystem::resize_file(huge, MidiSequencer::kMaxSongBytes + 1);
+    EXPECT_FALSE(sequencer.Open(huge));
+    std::filesystem::resize_file(huge, ShortSong.size());
+    EXPECT_TRUE(sequencer.Open(huge));
 
     FluidSynthSequencer::Options noFont = ToFile(dir / "out.raw");
     noFont.soundFont = dir / "missing.sf2";

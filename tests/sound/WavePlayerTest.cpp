@@ -6,7 +6,9 @@
 #include "SoundEffects.h"
 #include "TempDir.h"
 #include "WaveBytes.h"
+#include "WaveFile.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace virlo {
@@ -118,6 +120,27 @@ TEST_F(WavePlayerTest, FailuresAreSilentAndLeaveThePlayerUsable)
     EXPECT_FALSE(player_->IsPlaying());
     device_->refuseWrite = false;
     EXPECT_TRUE(player_->play(mono16_));
+}
+
+TEST_F(WavePlayerTest, AnEffectFileLargerThanTheBoundIsRefusedUnread)
+{
+    // Sound files whose data chunk fills them: 80 MB, and the largest size still played.
+    const auto waveOfSize = [this](const std::string& name, uint64_t size) {
+        const std::string header = test::Riff(test::Chunk("fmt ", test::FormatBody(Pcm(1, 22050, 16))))
+                                   + "data" + test::Le(uint32_t(size - 44), 4);
+        const std::string path = dir_.MakeFileWith(name, header);
+        std::filesystem::resize_file(path, size); // the samples read as silence
+        return path;
+    };
+    const std::string huge = waveOfSize("huge.wav", 80ull << 20);
+    EXPECT_FALSE(player_->play(huge));
+    EXPECT_FALSE(player_->open_device(huge));
+    EXPECT_FALSE(player_->IsPlaying());
+    EXPECT_TRUE(device_->log.empty());
+
+    EXPECT_FALSE(player_->play(waveOfSize("over.wav", WaveFile::kMaxFileBytes + 2)));
+    EXPECT_TRUE(player_->play(waveOfSize("largest.wav", WaveFile::kMaxFileBytes)));
+    EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "write " + std::to_string(WaveFile::kMaxFileBytes - 44) + " x1"}));
 }
 
 TEST_F(WavePlayerTest, DeviceOpensInTheFormatOfTheFirstEffectOfAtLeastTwoCharacters)
