@@ -43,7 +43,10 @@ std::string LocalPath(const std::string& uri)
     }
     const size_t end = rest.find_first_of("?#");
     rest = PercentDecoded(rest.substr(0, end));
-    return rest.starts_with('/') ? rest : std::string();
+    // A path cannot hold a NUL byte: "%00" would cut it short and name another file.
+    if (!rest.starts_with('/') || rest.find('\0') != std::string::npos)
+        return {};
+    return rest;
 }
 
 } // namespace

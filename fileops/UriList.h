@@ -12,7 +12,8 @@ namespace virlo {
 std::string UriListOf(const std::vector<std::string>& paths);
 
 // The local paths of a uri-list, in its order: "file:" URIs with no host or "localhost"
-// (percent-decoded to the raw bytes). Comments, other schemes and other hosts are left out.
+// (percent-decoded to the raw bytes). Comments, other schemes and other hosts are left out, and so
+// is a URI whose decoded path holds a NUL byte ("%00"): no file has such a name.
 std::vector<std::string> LocalPathsOfUriList(const std::string& uriList);
 
 } // namespace virlo

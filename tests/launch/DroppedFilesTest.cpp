@@ -47,6 +47,8 @@ TEST(UriList, OnlyLocalFilesAreTaken)
                              "file://localhost/a/four\n"
                              "FILE:/a/five\n"
                              "\n"
+                             "file:///a/plain%00.txt\r\n"  // would name "/a/plain"
+                             "file:///a/%00\r\n"
                              "sftp://host/six";
     EXPECT_EQ(LocalPathsOfUriList(list), (std::vector<std::string>{"/a/one", "/a/four", "/a/five"}));
 }
