@@ -91,7 +91,7 @@ bool CopyMove::TransferSelection(Mode mode, const SelectionSet& selection, const
             flow = Flow::Stopped;
             break;
         }
-        // A dot-directory can be chosen among the files; it goes with its tree.
+        // A directory among the paths goes with its tree.
         flow = IsDirectoryPath(path) ? TransferTree(mode, directory, path, SwitchOf(mode))
                                      : TransferFile(mode, path, directory + FileNameOfPath(path), SwitchOf(mode),
                                                     /*inTree=*/false);

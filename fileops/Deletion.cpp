@@ -99,7 +99,7 @@ bool Deletion::DeleteSelectedFiles(SelectionSet& selection, DriveTree& tree)
         if (gone.contains(*it))
             continue;
         progress_.StartFile(*it);
-        // A dot-directory can be chosen among the files; it goes with its tree.
+        // A directory among the paths goes with its tree.
         const bool ok = IsDirectoryPath(*it) ? DeleteTree(*it, true) : RemoveFile(*it) == 0;
         progress_.FinishFile();
         if (ok) {

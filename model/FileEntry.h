@@ -37,9 +37,9 @@ public:
     uint64_t Size() const { return found ? findData.size : 0; }
 
     bool HasDirectoryBit() const { return Attributes() & Attribute::Directory; }
-    // A directory for the model: directory bit, and the name does not begin with ".". So "." and
-    // ".." are not, and neither is a dot-directory (it is listed among the files).
-    bool IsDirectory() const { return HasDirectoryBit() && !Name().starts_with('.'); }
+    // A directory for the model: the directory bit, and not "." or "..", which sort among the files.
+    // A dot-directory is a directory like any other (with the hidden attribute).
+    bool IsDirectory() const { return HasDirectoryBit() && !IsDotOrDotDot(Name()); }
     bool IsReadOnly() const { return Attributes() & Attribute::ReadOnly; }
     bool IsHidden() const { return Attributes() & Attribute::Hidden; }
     bool IsSystem() const { return Attributes() & Attribute::System; }

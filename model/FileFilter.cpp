@@ -26,8 +26,7 @@ bool PassesFilter(const FileEntry& entry, const FileFilter& filter)
 
 bool IsVisibleFile(const FileEntry& entry, const Settings& settings, const FileFilter& filter)
 {
-    // The directory bit, not IsDirectory: a directory of any name is never a file drawer, so a
-    // dot-directory cannot reach the file operations as if it were a file.
+    // The directory bit, not IsDirectory: "." and ".." are never file drawers either.
     if (entry.HasDirectoryBit())
         return false;
     if (entry.IsHidden() && settings.hidden != 1)

@@ -27,9 +27,8 @@ struct FileFilter {
 // against `size`); mode 5 wants the extension exactly, case and all. Mode 0 and unknown modes pass.
 bool PassesFilter(const FileEntry& entry, const FileFilter& filter);
 
-// Whether the entry becomes a drawer: no directory bit (so neither "." and ".." nor a directory
-// whose name begins with "."), hidden only with HIDDEN, system only with
-// SYSTEM, and it passes the filter.
+// Whether the entry becomes a drawer: no directory bit (so neither "." and ".." nor any
+// directory), hidden only with HIDDEN, system only with SYSTEM, and it passes the filter.
 bool IsVisibleFile(const FileEntry& entry, const Settings& settings, const FileFilter& filter);
 
 // The node's entries for which IsVisibleFile holds, in the node's order: the files the drawers

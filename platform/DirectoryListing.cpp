@@ -36,10 +36,9 @@ FindData DotEntry(int dirFd, const char* name)
     return data;
 }
 
+// "." and ".." never reach here; a dot-directory is a subdirectory like any other.
 bool IsSubdirectory(const dirent* e, int dirFd)
 {
-    if (e->d_name[0] == '.')
-        return false;
     if (e->d_type != DT_UNKNOWN)
         return e->d_type == DT_DIR;
     struct stat st {};

@@ -98,8 +98,10 @@ void Scene::LayOutRows(const DriveTree& tree, const Settings& settings,
         if (next) {
             if (settings.layout == 1)
                 rowX = parentX;
+            // Layout 2 starts the next row half a step right of its parent box. It counts the
+            // boxes that row shows, not every subdirectory: hidden ones left out would open a gap.
             else if (settings.layout == 2)
-                rowX = parentX + step * (next->subdirCount * 0.5f);
+                rowX = parentX + step * (RowBoxCount(*next, settings) * 0.5f);
         }
     }
 }

@@ -70,6 +70,21 @@ TEST_F(MouseTest, ClickingABoxOpensItsRowAndTheRootBoxCutsTheTreeBack)
     EXPECT_EQ(Named("deeper"), nullptr);
 }
 
+TEST_F(MouseTest, ADotDirectoryIsABoxWithHiddenAndOpensLikeAnyOther)
+{
+    tree.MakeFile(".config/app/settings", 1);
+    Show();
+    EXPECT_EQ(Named(".config"), nullptr); // HIDDEN 0: no box
+    view.reset();
+    profile->WriteInt("OPTIONS", "HIDDEN", 1);
+    Show();
+    Click(".config");
+    ASSERT_EQ(doc->Tree().NodeCount(), 2u);
+    EXPECT_EQ(doc->Tree().Last()->path, tree / ".config");
+    EXPECT_EQ(view->CurrentDirectory(), Named(".config")->entry);
+    EXPECT_NE(Named("app"), nullptr); // its own subdirectory stands in the next row
+}
+
 TEST_F(MouseTest, DrawerClicksSelectAndDeselect)
 {
     Show();

@@ -287,7 +287,8 @@ TEST_F(DeletionTest, ADotDirectoryChosenAmongTheFilesGoesWithItsTree)
 {
     dir.MakeFile(".config/app/settings", 1);
     dir.MakeFile("plain", 1);
-    SelectFiles({".config", "plain"});
+    SelectFiles({"plain"});
+    selection.paths.push_back(dir / ".config"); // a directory among the files
     ASSERT_EQ(selection.paths.size(), 2u);
     EXPECT_TRUE(deletion.DeleteSelectedFiles(selection, tree));
     EXPECT_TRUE(NamesIn(dir.Path()).empty());

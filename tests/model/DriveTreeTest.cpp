@@ -2,6 +2,7 @@
 #include "DetailLine.h"
 #include "DriveTree.h"
 #include "EntryOrder.h"
+#include "SelectionSet.h"
 #include "TempDir.h"
 #include "Unprivileged.h"
 
@@ -56,7 +57,7 @@ TEST(DirectoryNode, CountersSeparateHiddenSystemAndLinks)
     dir.MakeFile("top/.hidden", 7);
     ASSERT_EQ(::mkfifo((dir / "top/fifo").c_str(), 0600), 0);      // system
     ASSERT_EQ(::mkfifo((dir / "top/.hiddenfifo").c_str(), 0600), 0); // hidden and system: system
-    dir.MakeFile("top/.git/config", 5);                              // a dot-directory is no subdirectory
+    dir.MakeFile("top/.git/config", 5);                              // a hidden subdirectory
     dir.MakeFile("top/sub/one", 3);
     dir.MakeDir("top/sub/inner");
     dir.MakeDir("top/emptysub");
@@ -65,11 +66,12 @@ TEST(DirectoryNode, CountersSeparateHiddenSystemAndLinks)
     tree.ResetToRoot(dir.Path());
     DirectoryNode* top = tree.OpenEntry(EntryNamed(*tree.Root(), "top"));
     ASSERT_NE(top, nullptr);
-    // . .. plain .hidden fifo .hiddenfifo .git linkdir | emptysub sub
+    // . .. plain .hidden fifo .hiddenfifo linkdir | .git emptysub sub
     EXPECT_EQ(top->entryCount, 10);
-    EXPECT_EQ(top->subdirCount, 2);
+    EXPECT_EQ(top->subdirCount, 3);
+    EXPECT_EQ(top->hiddenSubdirCount, 1);
     EXPECT_EQ(top->systemFileCount, 2);
-    EXPECT_EQ(top->hiddenFileCount, 2); // .hidden and .git
+    EXPECT_EQ(top->hiddenFileCount, 1);
     EXPECT_EQ(top->hiddenFileBytes, 7u);
     EXPECT_EQ(top->PlainFileCount(), 2); // plain and linkdir
     EXPECT_EQ(top->normalBytes, 100u + fs::read_symlink(dir / "top/linkdir").string().size());
@@ -83,11 +85,8 @@ TEST(DirectoryNode, CountersSeparateHiddenSystemAndLinks)
     EXPECT_EQ(sub->SubdirSubdirCount(), 1);
     EXPECT_EQ(EntryNamed(*top, "emptysub")->SubdirFileCount(), 1);
     EXPECT_EQ(EntryNamed(*top, "emptysub")->SubdirFileBytes(), 0u);
-    EXPECT_EQ(top->subdirFileBytes, 3u);
-    const FileEntry* git = EntryNamed(*top, ".git");
-    EXPECT_TRUE(git->HasDirectoryBit());
-    EXPECT_FALSE(git->IsDirectory());
-    EXPECT_EQ(git->SubdirFileCount(), 0);
+    EXPECT_EQ(top->subdirFileBytes, 3u + 5u);
+    EXPECT_EQ(names[names.size() - 3], ".git");
     EXPECT_FALSE(EntryNamed(*top, "linkdir")->HasDirectoryBit());
 }
 
@@ -104,6 +103,79 @@ TEST(DirectoryNode, SummaryCountsHiddenAndSystemFiles)
     EXPECT_EQ(entry.summarySystemCount, 1);
     EXPECT_FALSE(entry.ReadSummary(dir / "missing"));
     EXPECT_EQ(entry.summaryFileCount, 0);
+}
+
+TEST(DirectoryNode, DotDirectoriesAreHiddenDirectoriesLikeAnyOther)
+{
+    test::TempDir dir;
+    dir.MakeFile("readme", 1);
+    dir.MakeFile(".config/settings", 2);
+    dir.MakeDir(".config/app");
+    dir.MakeDir("plain");
+    dir.MakeFile("proj/a.c", 10);
+    dir.MakeFile("proj/b.c", 20);
+    dir.MakeFile("proj/.gitignore", 3);
+    dir.MakeFile("proj/.git/HEAD", 40);
+    dir.MakeDir("proj/src");
+    DriveTree tree;
+    tree.ResetToRoot(dir.Path());
+    const DirectoryNode& root = *tree.Root();
+    EXPECT_EQ(Names(root), (std::vector<std::string> {"readme", ".config", "plain", "proj"}));
+    EXPECT_EQ(root.subdirCount, 3);
+    EXPECT_EQ(root.hiddenSubdirCount, 1);
+    EXPECT_EQ(root.hiddenFileCount, 0);
+
+    // Each subdirectory's summary: ".." and its files, its subdirectories, its hidden files.
+    struct Row {
+        const char* name;
+        bool hidden;
+        int files, subdirs, hiddenFiles;
+        uint64_t bytes;
+    };
+    const Row rows[] = {
+        {".config", true, 2, 1, 0, 2},
+        {"plain", false, 1, 0, 0, 0},
+        {"proj", false, 4, 2, 1, 33},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const FileEntry* e = EntryNamed(root, r.name);
+        ASSERT_NE(e, nullptr);
+        EXPECT_TRUE(e->IsDirectory());
+        EXPECT_EQ(e->IsHidden(), r.hidden);
+        EXPECT_EQ(e->SubdirFileCount(), r.files);
+        EXPECT_EQ(e->SubdirSubdirCount(), r.subdirs);
+        EXPECT_EQ(e->SubdirHiddenCount(), r.hiddenFiles);
+        EXPECT_EQ(e->SubdirFileBytes(), r.bytes);
+    }
+
+    // Opened, a directory counts its dot-directory among its subdirectories, not its files.
+    DirectoryNode* proj = tree.OpenEntry(EntryNamed(root, "proj"));
+    ASSERT_NE(proj, nullptr);
+    EXPECT_EQ(Names(*proj), (std::vector<std::string> {".", "..", ".gitignore", "a.c", "b.c", ".git", "src"}));
+    EXPECT_EQ(proj->subdirCount, 2);
+    EXPECT_EQ(proj->hiddenSubdirCount, 1);
+    EXPECT_EQ(proj->hiddenFileCount, 1);
+    EXPECT_EQ(proj->PlainFileCount(), 2);
+    EXPECT_EQ(proj->subdirFileBytes, 40u);
+
+    // Selecting every file leaves the dot-directory out; choosing it selects a directory.
+    tree.SelectAllFiles(true);
+    EXPECT_FALSE(EntryNamed(*proj, ".git")->selected);
+    SelectionSet selection;
+    selection.SelectRoot(&tree, tree.RootPath());
+    selection.AddAllFiles(false, true);
+    EXPECT_EQ(selection.paths, (std::vector<std::string> {dir / "proj/.gitignore", dir / "proj/a.c", dir / "proj/b.c"}));
+    selection.Add(*EntryNamed(*proj, ".git"));
+    EXPECT_TRUE(selection.directorySelected);
+    EXPECT_EQ(selection.selectedDirectory, dir / "proj/.git");
+
+    // A dot-directory opens like any other, and its parent is found again from it.
+    DirectoryNode* git = tree.OpenEntry(EntryNamed(*proj, ".git"));
+    ASSERT_NE(git, nullptr);
+    EXPECT_EQ(git->path, dir / "proj/.git");
+    EXPECT_EQ(Names(*git), (std::vector<std::string> {".", "..", "HEAD"}));
+    EXPECT_EQ(tree.FindParentEntry(git->path), EntryNamed(root, "proj"));
 }
 
 TEST(DirectoryNode, ManySubdirectoriesAreSummarisedCompletely)

@@ -152,21 +152,61 @@ TEST(SceneLayout, NextRowFollowsADirectoryWhoseNameHasDots)
     EXPECT_EQ(RowX(scene, -24.0f), (std::vector<float> {1.5f}));
 }
 
-TEST(SceneLayout, HiddenDirectoriesGetNoBoxAndDoNotWidenTheRow)
+TEST(SceneLayout, DotDirectoriesAreBoxesOnlyWithHidden)
 {
+    // The root: one file, the directories a and b, and the dot-directory .hid. Inside a: one file,
+    // a dot-directory and two directories, so layout 2 places a row after a hidden subdirectory.
     test::TempDir dir;
-    dir.MakeDir("a");
+    dir.MakeFile("top.txt");
+    dir.MakeFile("a/x.txt");
+    dir.MakeDir("a/.git/objects");
+    dir.MakeDir("a/p");
+    dir.MakeDir("a/q");
     dir.MakeDir("b");
-    dir.MakeDir(".hid");
-    DriveTree tree;
-    tree.ResetToRoot(dir.Path());
-    for (int hidden : {0, 1}) {
+    dir.MakeFile(".hid/.inner/f");
+    struct Case {
+        int hidden;
+        std::vector<float> rootRow;
+        std::vector<float> innerRow; // behind "a", from its left side
+        std::vector<std::string> innerNames;
+    };
+    // Layout 2: the row behind a box starts half a step to its right.
+    const Case cases[] = {
+        {0, {-1.5f, 1.5f}, {1.5f, 4.5f}, {"p", "q"}},
+        {1, {-3.0f, 0.0f, 3.0f}, {1.5f, 4.5f, 7.5f}, {".git", "p", "q"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("HIDDEN " + std::to_string(c.hidden));
+        DriveTree tree;
+        tree.ResetToRoot(dir.Path());
         Settings settings = Defaults();
-        settings.layout = 0;
-        settings.hidden = hidden;
+        settings.hidden = c.hidden;
+        settings.layout = 2;
         Scene scene;
         scene.LayOutRows(tree, settings, nullptr);
-        EXPECT_EQ(RowX(scene, -12.0f), (std::vector<float> {-1.5f, 1.5f})) << "HIDDEN " << hidden;
+        EXPECT_EQ(RowX(scene, -12.0f), c.rootRow);
+        // Dot-directories never count as files: the root holds one, "a" two (".." and x.txt),
+        // and ".hid" only its "..".
+        EXPECT_FLOAT_EQ(scene.RootObject()->height, 0.15f + 0.02f);
+        EXPECT_FLOAT_EQ(BoxNamed(scene, "a")->height, 0.30f);
+        if (c.hidden == 1)
+            EXPECT_FLOAT_EQ(BoxNamed(scene, ".hid")->height, 0.15f);
+        else
+            EXPECT_EQ(BoxNamed(scene, ".hid"), nullptr);
+
+        FileEntry* a = OpenChain(tree, {"a"});
+        scene.LayOutRows(tree, settings, a);
+        const float parentX = c.rootRow[c.rootRow.size() - 2];
+        EXPECT_FLOAT_EQ(scene.FindByEntry(a)->x, parentX);
+        std::vector<float> expected;
+        for (float x : c.innerRow)
+            expected.push_back(parentX + x);
+        EXPECT_EQ(RowX(scene, -24.0f), expected);
+        std::vector<std::string> names;
+        for (const auto& o : scene.Objects())
+            if (o->z == -24.0f)
+                names.push_back(o->name);
+        EXPECT_EQ(names, c.innerNames);
     }
 }
 
