@@ -19,18 +19,20 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationForm& form, QWidget* parent)
     for (QCheckBox* box : {fileDel_, dirDel_, copy_, move_})
         layout->addWidget(box);
     layout->addLayout(MakeOptionsButtons(this, [this] { accept(); }, [this] {
-        form_.Defaults();
-        ShowForm();
+        // Into the controls only: the form keeps its values until Apply.
+        ConfirmationForm defaults = form_;
+        defaults.Defaults();
+        ShowForm(defaults);
     }));
-    ShowForm();
+    ShowForm(form_);
 }
 
-void ConfirmationDialog::ShowForm()
+void ConfirmationDialog::ShowForm(const ConfirmationForm& form)
 {
-    fileDel_->setChecked(form_.fileDel);
-    dirDel_->setChecked(form_.dirDel);
-    copy_->setChecked(form_.copy);
-    move_->setChecked(form_.move);
+    fileDel_->setChecked(form.fileDel);
+    dirDel_->setChecked(form.dirDel);
+    copy_->setChecked(form.copy);
+    move_->setChecked(form.move);
 }
 
 void ConfirmationDialog::TakeControls()
@@ -45,12 +47,6 @@ void ConfirmationDialog::accept()
 {
     TakeControls();
     QDialog::accept();
-}
-
-void ConfirmationDialog::reject()
-{
-    TakeControls();
-    QDialog::reject();
 }
 
 } // namespace virlo

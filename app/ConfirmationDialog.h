@@ -9,18 +9,18 @@ class QCheckBox;
 
 namespace virlo {
 
-// "Set View Options and Permissions" for the four confirmation questions.
+// "Set View Options and Permissions" for the four confirmation questions. "Apply" closes it
+// accepted with the controls' values in the form; "Cancel" (or Escape) leaves the form as it was
+// when the dialog opened, so nothing changes.
 class ConfirmationDialog : public QDialog {
     Q_OBJECT
 public:
     ConfirmationDialog(ConfirmationForm& form, QWidget* parent = nullptr);
 
     void accept() override;
-    // Whatever closes the dialog, the view takes the controls' values back.
-    void reject() override;
 
 private:
-    void ShowForm();
+    void ShowForm(const ConfirmationForm& form);
     void TakeControls();
 
     ConfirmationForm& form_;

@@ -38,15 +38,9 @@ void SettingsCommands::Confirmation()
     Settings& settings = view_.GetSettings();
     ConfirmationForm form(settings);
     ConfirmationDialog dialog(form, &view_);
-    if (dialog.exec() == QDialog::Accepted) {
+    // Cancel changes nothing: whatever was ticked or unticked, every operation still asks as before.
+    if (dialog.exec() == QDialog::Accepted)
         form.Apply(profile_, settings);
-        return;
-    }
-    // Cancel too hands the dialog's values to the view, without writing them.
-    settings.fileDel = form.fileDel;
-    settings.dirDel = form.dirDel;
-    settings.copy = form.copy;
-    settings.move = form.move;
 }
 
 } // namespace virlo

@@ -2,9 +2,16 @@
 #include "CMainFrame.h"
 #include "CommandTable.h"
 #include "DetachedProcessStarter.h"
+#include "FileOpsTexts.h"
+#include "SettingsCommands.h"
 #include "ViewFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <filesystem>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -81,3 +88,39 @@ TEST_F(MainFrameTest, ClosingANormalWindowStoresItsPlace)
     EXPECT_EQ(profile->ReadInt("LOCATION", "BOTTOM", 0) - profile->ReadInt("LOCATION", "TOP", 0), 400);
 }
 
+
+TEST_F(MainFrameTest, CancelInTheConfirmationOptionsKeepsTheDeleteQuestion)
+{
+    CVirloView& v = Show();
+    SettingsCommands commands(v, *profile);
+    // The user unticks "Confirm File Deletions" and presses Cancel.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (auto* box : dialog->findChildren<QCheckBox*>())
+            if (box->text() == QStringLiteral("Confirm File Deletions"))
+                box->setChecked(false);
+        for (auto* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Cancel"))
+                button->click();
+    });
+    user.start(50);
+    commands.OnCommand(Cmd::Confirmation);
+    user.stop();
+    EXPECT_EQ(v.GetSettings().fileDel, 1);
+    EXPECT_EQ(profile->ReadInt("OPTIONS", "FILEDEL", -1), -1); // nothing written
+
+    // The next Delete still asks first; "No" keeps the file.
+    FileEntry* one = doc->Tree().EntryAtPath(tree / "one.txt");
+    ASSERT_NE(one, nullptr);
+    one->selected = true;
+    v.Selection().Add(*one);
+    prompter.script = {Prompter::Answer::No};
+    v.OnCommand(Cmd::Delete);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, texts::kConfirmFilesDelete);
+    EXPECT_EQ(prompter.shown[0].caption, texts::kCaptionConfirmation);
+    EXPECT_TRUE(std::filesystem::exists(tree / "one.txt"));
+}
