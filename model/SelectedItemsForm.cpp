@@ -60,14 +60,17 @@ std::vector<SelectedItemsForm::Item> SelectedItemsForm::SelectedItems() const
 void SelectedItemsForm::Click(FileEntry& entry, bool shift, const std::vector<FileEntry*>& shown)
 {
     entry.selected = !entry.selected;
-    if (!entry.selected) {
-        if (!selection_.driveSelected)
-            selection_.RemoveEntry(entry);
+    if (entry.selected)
+        selection_.Add(entry);
+    else if (!selection_.driveSelected)
+        selection_.RemoveEntry(entry);
+    if (!shift || shown.size() < 3)
         return;
-    }
-    selection_.Add(entry);
-    if (shift && shown.size() >= 3)
-        selection_.AddRange(entry, shown);
+    // The range is added whether the click marked the entry or cleared it. Files and a selected
+    // directory or root never make one selection together: the range's files replace it.
+    if (selection_.directorySelected || selection_.driveSelected)
+        selection_.Clear();
+    selection_.AddRange(entry, shown);
 }
 
 void SelectedItemsForm::Deselect(int chosen)

@@ -35,8 +35,9 @@ public:
 
     // A click on `entry` of list A (`shown`, in list A's order) toggles its mark: marked, it is
     // added to the set; unmarked, its path leaves the set (unless the root is the selection). A
-    // shift-click that marks the entry also marks the range up to the nearest marked entries of
-    // `shown`, when list A holds at least three files.
+    // shift-click, whether it marked or cleared the entry, then also marks the entries between it
+    // and the nearest marked entries of `shown` (SelectionSet::AddRange), when list A holds at
+    // least three files; a selected directory or root gives way to them.
     void Click(FileEntry& entry, bool shift, const std::vector<FileEntry*>& shown);
     // "Deselect" (or the Delete key) with list B's row `chosen` (-1: none, nothing happens). A file
     // path leaves the set and its entry loses its mark; the selected directory or root leaves the

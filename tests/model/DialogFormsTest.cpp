@@ -226,6 +226,29 @@ TEST_F(SelectedItemsFormTest, ShiftClickRangesFollowListAsOrder)
     EXPECT_EQ(selection.paths.size(), 3u);
 }
 
+TEST_F(SelectedItemsFormTest, AShiftClickThatClearsAnEntryStillAddsTheRange)
+{
+    for (const char* name : {"d.txt", "e.txt", "f.txt", "g.txt"})
+        dir.MakeFile(std::string("d/") + name, 1);
+    tree.RereadAll();
+    const auto shown = form.AllFiles(); // a B c d e f g
+    for (const char* name : {"B.txt", "d.txt", "f.txt"})
+        form.Click(*Entry(name), false, shown);
+    form.Click(*Entry("d.txt"), true, shown);
+    std::vector<std::string> marked;
+    for (const FileEntry* e : shown)
+        if (e->selected)
+            marked.push_back(e->Name());
+    EXPECT_EQ(marked, (std::vector<std::string> {"B.txt", "c.txt", "e.txt", "f.txt"}));
+    EXPECT_EQ(selection.paths, (std::vector<std::string> {PathOf("B.txt"), PathOf("f.txt"), PathOf("c.txt"), PathOf("e.txt")}));
+
+    // A range replaces a selected directory even when the click cleared its entry.
+    selection.SelectPath(PathOf("sub"));
+    form.Click(*Entry("c.txt"), true, shown);
+    EXPECT_FALSE(selection.directorySelected);
+    EXPECT_EQ(selection.paths, std::vector<std::string> {PathOf("d.txt")}); // between B.txt and e.txt
+}
+
 TEST_F(SelectedItemsFormTest, ListBShowsTheRootOrDirectoryAlone)
 {
     ASSERT_EQ(form.SelectedItems().size(), 1u);
