@@ -110,6 +110,8 @@ public:
     // The file classes (our store over the desktop's associations), read on first use rather than
     // at start-up: only launching and the information dialogs need them.
     const ClassesView& Classes();
+    // Starts files and programs and names their icons; made with the classes on first use.
+    Launcher& TheLauncher();
     MouseInteraction& Mouse() { return *mouse_; }
     // The wait cursor while a long file operation runs.
     void SetBusy(bool busy);
@@ -128,7 +130,6 @@ protected:
 private:
     void InitialUpdate();
     CommandTarget* HandlerOf(int id) const;
-    Launcher& TheLauncher();
     void DropFiles(const std::string& uriList, const QPoint& point);
     // After the tree was read anew: the record of the current directory (at `oldPath` before).
     void FindCurrentDirectoryAgain(const std::string& oldPath);

@@ -6,6 +6,7 @@
 #include "CommandTable.h"
 #include "CreateDirectoryDialog.h"
 #include "FileFilterDialog.h"
+#include "FileIcon.h"
 #include "SelectedItemsDialog.h"
 #include "SortOrderDialog.h"
 
@@ -68,8 +69,9 @@ void FileMenuCommands::CreateDirectory()
 
 void FileMenuCommands::SelectedList()
 {
+    auto fileIcon = [this](const std::string& path) { return FileIcon(view_.TheLauncher(), path).pixmap(16, 16); };
     SelectedItemsDialog dialog(view_.GetSettings(), view_.GetProfile(), view_.Selection(), view_.Document().Tree(),
-                               view_.HelpOpener(), {}, &view_);
+                               view_.HelpOpener(), fileIcon, &view_);
     dialog.exec();
     view_.RenderNow();
 }

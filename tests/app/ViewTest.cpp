@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ClassesStore.h"
 #include "CommandTable.h"
 #include "SceneCanvas.h"
 #include "ViewFixture.h"
 
+#include <QDialog>
+#include <QListWidget>
 #include <QScrollBar>
+#include <QTimer>
+#include <cstdlib>
 
 using namespace virlo;
 
@@ -71,4 +76,39 @@ TEST_F(ViewTest, TravelMovesThePictureAndOpensTheDrawers)
     EXPECT_TRUE(v.GetScene().DrawersShown());
     const QImage after = v.Canvas()->GrabFrame();
     EXPECT_NE(before, after);
+}
+
+TEST_F(ViewTest, TheSelectedItemsListShowsTheIconOfTheAssociatedProgram)
+{
+    tree.MakeFile("picture.zzq", 1);
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(config / "zzq.png")));
+    ClassesStore store(config / "classes.ini");
+    ASSERT_TRUE(store.SetDefaultValue(".zzq", "zzqfile"));
+    ASSERT_TRUE(store.SetDefaultValue("zzqfile\\DefaultIcon", config / "zzq.png"));
+    ::setenv("VIRLO_CLASSES", store.FilePath().c_str(), 1);
+    CVirloView& v = Show();
+
+    std::map<QString, QColor> centres; // list A's rows: the colour in the middle of each icon
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* list = dialog->findChild<QListWidget*>(QStringLiteral("allFiles")))
+            for (int row = 0; row < list->count(); ++row) {
+                const QPixmap icon = list->item(row)->data(Qt::DecorationRole).value<QPixmap>();
+                centres[list->item(row)->text().section(QLatin1Char(' '), 0, 0)] =
+                    icon.toImage().pixelColor(icon.width() / 2, icon.height() / 2);
+            }
+        dialog->accept();
+    });
+    user.start(50);
+    v.OnCommand(Cmd::SelectedList);
+    user.stop();
+    ::unsetenv("VIRLO_CLASSES");
+    ASSERT_EQ(centres.size(), 2u);
+    EXPECT_EQ(centres[QStringLiteral("picture.zzq")], QColor(Qt::red));
+    EXPECT_NE(centres[QStringLiteral("one.txt")], QColor(Qt::red)); // another type, another icon
 }
