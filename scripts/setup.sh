@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config ccache clang
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
-  libx11-dev libsdl2-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont fonts-liberation2
+  libx11-dev libsdl2-dev libasound2-dev libfluidsynth-dev fluidsynth timgm6mb-soundfont fonts-liberation2
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick python3
 )

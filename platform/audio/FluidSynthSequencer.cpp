@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FluidSynthSequencer.h"
 
+#include "AlsaErrors.h"
+
 #include <fluidsynth.h>
 #include <sys/stat.h>
 
@@ -38,6 +40,7 @@ bool FluidSynthSequencer::LoadSynth()
     if (synth_)
         return true;
     SilenceFluidSynth();
+    SilenceAlsaErrors(); // its default output is ALSA
     Owned<fluid_settings_t> settings(new_fluid_settings(), delete_fluid_settings);
     if (!settings)
         return false;

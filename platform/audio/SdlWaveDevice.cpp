@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SdlWaveDevice.h"
 
+#include "AlsaErrors.h"
+
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
@@ -96,6 +98,7 @@ bool SdlWaveDevice::StartSubsystem()
         // Qt handles the program's signals; the sound server shows the program by name.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "VIRLO");
+        SilenceAlsaErrors();
         subsystemStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     }
     return subsystemStarted_;
