@@ -51,6 +51,11 @@ def read_text(path):
         return None
 
 
+def keep_failure_picture(name):
+    """Saves the screen for whoever reads the log of a failed run."""
+    subprocess.run(["import", "-window", "root", os.path.join(tempfile.gettempdir(), name)])
+
+
 def make_fixture(root):
     os.makedirs(os.path.join(root, "tree", "sub", "deep"))
     for path, text in [("top.txt", "top"), ("sub/a.txt", "a"), ("sub/b.txt", "b"), ("sub/deep/d.txt", "d")]:
@@ -175,8 +180,7 @@ def main(virlo):
         print("end-to-end: 1 passed, 0 failed")
         return 0
     except AssertionError:
-        # Keep the picture of the failure for whoever reads the log.
-        subprocess.run(["import", "-window", "root", os.path.join(tempfile.gettempdir(), "virlo-e2e-failure.png")])
+        keep_failure_picture("virlo-e2e-failure.png")
         raise
     finally:
         if process:
