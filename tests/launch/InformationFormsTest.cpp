@@ -231,8 +231,9 @@ TEST_F(FormsTest, DirectoryInformationCounts)
     EXPECT_FALSE(form.IsRoot());
     EXPECT_EQ(form.NormalFiles(), 2);
     EXPECT_EQ(form.NormalKiloBytes(), "4");
-    EXPECT_EQ(form.HiddenFiles(), tree.Last()->hiddenFileCount);
-    EXPECT_EQ(form.Subdirectories(), 1);
+    EXPECT_EQ(form.HiddenFiles(), 1);
+    EXPECT_EQ(form.Subdirectories(), 2); // .hsub too: a hidden subdirectory
+    EXPECT_EQ(form.HiddenSubdirectories(), 1);
     EXPECT_EQ(form.SystemFiles(), 0);
     const std::string free = form.FreeSpace();
     EXPECT_TRUE(free.ends_with(" KB Free on " + MountPointOf(dir.Path()))) << free;
