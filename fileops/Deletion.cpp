@@ -58,7 +58,7 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
         return outcome;
     stopped_ = false;
     if (selection.directorySelected) {
-        if (settings.dirDel != 0 && !Confirmed(prompter_, texts::kConfirmDirectoryDelete))
+        if (settings.dirDel == 1 && !Confirmed(prompter_, texts::kConfirmDirectoryDelete))
             return outcome;
         outcome.ran = outcome.directory = true;
         {
@@ -71,7 +71,7 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
             selection.Clear();
         return outcome;
     }
-    if (settings.fileDel != 0 && !Confirmed(prompter_, texts::kConfirmFilesDelete))
+    if (settings.fileDel == 1 && !Confirmed(prompter_, texts::kConfirmFilesDelete))
         return outcome;
     outcome.ran = true;
     {

@@ -90,6 +90,10 @@ TEST_F(DeletionTest, TheQuestionsFollowFiledelAndDirdel)
         {0, 1, false, {}},
         {1, 1, true, {texts::kConfirmDirectoryDelete}},
         {1, 0, true, {}},
+        {2, 1, false, {}}, // hand-edited values other than 1 ask nothing
+        {-1, 1, false, {}},
+        {1, 2, true, {}},
+        {0, 7, true, {}},
     };
     for (const Case& c : cases) {
         TempDir d;
