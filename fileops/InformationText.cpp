@@ -15,9 +15,10 @@ std::optional<std::string> FileTimeText(int64_t fileTime)
     static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const std::time_t t = CalendarTime(fileTime);
+    // Not CalendarTime: its 0 for "no time" would hide the epoch, a time like any other here.
+    const std::time_t t = static_cast<std::time_t>(fileTime);
     std::tm fields {};
-    if (fileTime == kNoFileTime || t == 0 || !::localtime_r(&t, &fields))
+    if (fileTime == kNoFileTime || !::localtime_r(&t, &fields) || !IsCalendarYear(fields.tm_year + 1900))
         return std::nullopt;
     char text[64];
     std::snprintf(text, sizeof text, "%s %s %02d, %04d, %02d:%02d", kDays[fields.tm_wday], kMonths[fields.tm_mon],

@@ -13,12 +13,16 @@ std::time_t CalendarTime(int64_t fileTime)
     std::tm fields {};
     if (!::localtime_r(&t, &fields))
         return 0;
-    const int year = fields.tm_year + 1900;
-    if (year <= 1900 || year >= 2100)
+    if (!IsCalendarYear(fields.tm_year + 1900))
         return 0;
     // Local fields made from t turn back into t itself; mktime would also look at the time zone
     // file again on every call, and the scene asks for every drawer's date in every frame.
     return t;
+}
+
+bool IsCalendarYear(int year)
+{
+    return year >= 1901 && year <= 2099;
 }
 
 std::time_t LocalMidnight(int year, int month, int day)

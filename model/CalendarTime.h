@@ -11,6 +11,9 @@ namespace virlo {
 // 1901..2099.
 std::time_t CalendarTime(int64_t fileTime);
 
+// Whether a year counts as a time at all: 1901..2099.
+bool IsCalendarYear(int year);
+
 // Midnight at the start of the given local day (0 when the fields make no date). Fields out of
 // their ranges roll over (month 13 is January of the next year); callers validate first.
 std::time_t LocalMidnight(int year, int month, int day);

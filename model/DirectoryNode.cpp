@@ -45,6 +45,14 @@ void DirectoryNode::ResetCounters()
     normalBytes = subdirFileBytes = systemFileBytes = hiddenFileBytes = 0;
 }
 
+int DirectoryNode::PlainFileCount() const
+{
+    const auto dots = std::count_if(entries.begin(), entries.end(), [](const std::unique_ptr<FileEntry>& e) {
+        return e->Name() == "." || e->Name() == "..";
+    });
+    return entryCount - subdirCount - systemFileCount - hiddenFileCount - static_cast<int>(dots);
+}
+
 void DirectoryNode::Count(const FileEntry& e, int sign)
 {
     entryCount += sign;

@@ -35,11 +35,8 @@ public:
     void Read(const std::string& path, int fileSortOrder, DotEntries dots);
 
     // The files of the directory as its information dialog counts them: neither subdirectories,
-    // system nor hidden files, nor "." and "..".
-    int PlainFileCount() const
-    {
-        return entryCount - subdirCount - systemFileCount - hiddenFileCount - 2;
-    }
+    // system nor hidden files, nor the "." and ".." entries the node holds (the root holds none).
+    int PlainFileCount() const;
 
     // Adds `entry` to the counters (+1) or takes it out of them (-1), as a fresh Read counts it.
     void Count(const FileEntry& entry, int sign);

@@ -95,6 +95,9 @@ TEST(InformationText, DatesKilobytesAndMissingTimes)
     EXPECT_EQ(FileTimeText(-2208988800), std::nullopt); // 1900
     EXPECT_EQ(FileTimeText(4102444800), std::nullopt);  // 2100
     EXPECT_EQ(FileTimeText(kNoFileTime), std::nullopt);
+    EXPECT_EQ(FileTimeText(0), "Thu Jan 01, 1970, 00:00"); // the epoch is a time like any other
+    EXPECT_EQ(FileTimeText(-2177452800), "Tue Jan 01, 1901, 00:00");
+    EXPECT_EQ(FileTimeText(4102444799), "Thu Dec 31, 2099, 23:59");
     EXPECT_EQ(KiloBytesText(5ull << 30), "5242880");
     EXPECT_EQ(KiloBytesText(2047), "1");
     ::unsetenv("TZ");
@@ -123,6 +126,13 @@ TEST_F(FormsTest, FileInformationShowsTheEntry)
     EXPECT_EQ(form.CreationDate(), "(Not used in FAT file system)");
     EXPECT_EQ(form.FileType(), "zzqfile");
     EXPECT_EQ(form.IconName(), "");
+
+    // A file last changed at the epoch shows that time, not "no time".
+    SetModificationTime(dir / "root/data.zzq", 0);
+    Read();
+    FileInformationForm epoch(tree, *Entry("data.zzq"), launcher, prompter);
+    EXPECT_EQ(epoch.FileDate(), "Thu Jan 01, 1970, 00:00");
+    EXPECT_EQ(epoch.LastAccessDate(), "Thu Jan 01, 1970, 00:00");
 
     FileInformationForm program(tree, *Entry("tool"), launcher, prompter);
     EXPECT_EQ(program.FileType(), "tool");
@@ -237,6 +247,12 @@ TEST_F(FormsTest, DirectoryInformationCounts)
     EXPECT_EQ(form.SystemFiles(), 0);
     const std::string free = form.FreeSpace();
     EXPECT_TRUE(free.ends_with(" KB Free on " + MountPointOf(dir.Path()))) << free;
+
+    // The root lists no "." and "..": nothing is taken off for them.
+    dir.MakeFile("root/plain one", 1);
+    dir.MakeFile("root/plain two", 1);
+    Read();
+    EXPECT_EQ(DirectoryInformationForm(tree, *tree.Root(), nullptr, prompter).NormalFiles(), 2);
 }
 
 TEST_F(FormsTest, DirectoryRenameFollowsTheOpenedChain)
