@@ -11,7 +11,7 @@ namespace virlo {
 // share ("/usr/bin/viewer %1", "flatpak run org.example.App @@ %F @@"). It is never handed to a
 // shell: it becomes an argument vector, and a file always becomes exactly one argument.
 //
-// Syntax, as the Desktop Entry Specification gives it and common launchers read it:
+// Syntax, as freedesktop.org desktop entries define it and common launchers read it:
 //  - Arguments are separated by blanks (space, tab, line feed).
 //  - "..." quotes an argument in whole; inside, a backslash before ", `, $ or \ stands for that
 //    character and a backslash before anything else is kept. '...' quotes without escapes.
