@@ -3,5 +3,5 @@
 # Sets up and builds VIRLO, then starts it; arguments go to the program (virlo DIR shows DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh run
 exec build/bin/virlo "$@"

@@ -4,7 +4,7 @@
 # tests need one; the rest do not mind).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 export QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1
 # -noreset: the server otherwise resets whenever its last client leaves, and a test that connects
 # during the reset fails to open the display.
