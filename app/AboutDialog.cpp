@@ -4,6 +4,7 @@
 #include "ToolbarIcons.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,9 @@ AboutDialog::AboutDialog(const AboutInfo& info, QWidget* parent) : QDialog(paren
     auto* lines = new QFormLayout;
     lines->addRow(new QLabel(QString::fromStdString(info.program + ", Version " + info.version), this));
     lines->addRow(QStringLiteral("Memory:"), new QLabel(QString::fromStdString(info.memory), this));
+    auto* root = new QLabel(QFile::decodeName(QByteArray::fromStdString(info.rootPath)), this);
+    root->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lines->addRow(QStringLiteral("Root directory:"), root);
     lines->addRow(QStringLiteral("Free disk space:"), new QLabel(QString::fromStdString(info.freeSpace), this));
     auto* top = new QHBoxLayout;
     top->addWidget(icon, 0, Qt::AlignTop);

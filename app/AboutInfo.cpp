@@ -18,7 +18,7 @@ std::string KilobytesText(std::optional<uint64_t> bytes)
 AboutInfo AboutInfo::For(const std::string& rootPath)
 {
     return {"VIRLO - 3D File Manager", VIRLO_VERSION, KilobytesText(TotalMemoryBytes()),
-            KilobytesText(FreeSpaceBytes(rootPath))};
+            KilobytesText(FreeSpaceBytes(rootPath)), rootPath};
 }
 
 } // namespace virlo

@@ -7,13 +7,15 @@
 
 namespace virlo {
 
-// The lines of the About box: the program and its version, the machine's memory and the free space
-// of the file system of the shown tree ("Unavailable" when it cannot be read).
+// The lines of the About box: the program and its version, the machine's memory, the full path of
+// the shown tree's root and the free space of its file system ("Unavailable" when it cannot be
+// read).
 struct AboutInfo {
     std::string program;
     std::string version;
     std::string memory;
     std::string freeSpace;
+    std::string rootPath;
 
     static AboutInfo For(const std::string& rootPath);
 };

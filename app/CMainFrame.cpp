@@ -5,6 +5,7 @@
 #include "AboutInfo.h"
 #include "CommandTable.h"
 #include "DisclaimerDialog.h"
+#include "GlSurfaceLimit.h"
 #include "HelpWindow.h"
 #include "KeyIndicators.h"
 #include "SecondWindowLauncher.h"
@@ -21,6 +22,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace virlo {
 
@@ -60,10 +62,8 @@ CMainFrame::CMainFrame(Profile& profile, Prompter& prompter, ProcessStarter& sta
 {
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     setWindowIcon(ProgramIcon());
-    const QSize desktop = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize(1024, 768);
-    const QRect place = InitialWindowRect(profile_, desktop, anotherInstance);
-    move(place.topLeft());
-    resize(place.size());
+    screens_ = ScreensNow();
+    PlaceFrame(InitialWindowRect(profile_, screens_, anotherInstance));
 
     CreateActions();
     CreateMenus();
@@ -77,6 +77,64 @@ CMainFrame::CMainFrame(Profile& profile, Prompter& prompter, ProcessStarter& sta
 }
 
 CMainFrame::~CMainFrame() = default;
+
+ScreenLayout CMainFrame::ScreensNow()
+{
+    ScreenLayout layout;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    layout.desktop = primary ? primary->size() : QSize(1024, 768);
+    if (primary)
+        layout.available.push_back(primary->availableGeometry());
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            layout.available.push_back(screen->availableGeometry());
+    layout.largestSurface = LargestGlSurface(primary ? primary->devicePixelRatio() : 1.0);
+    return layout;
+}
+
+void CMainFrame::PlaceFrame(const QRect& frame)
+{
+    placedFrame_ = frame;
+    fittingFrame_ = true;
+    move(frame.topLeft()); // a window's position is its frame's
+    resize(ClientSizeOf(frame));
+}
+
+QSize CMainFrame::ClientSizeOf(const QRect& frame) const
+{
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return frame.size().shrunkBy(margins);
+}
+
+void CMainFrame::MatchPlacedFrame()
+{
+    // The window manager's frame is known only once the window is shown: until then the client
+    // area was given the frame's size. Make the frame the placed one, once.
+    if (!windowHandle() || windowHandle()->frameMargins().isNull())
+        return;
+    if (frameGeometry() != placedFrame_) {
+        resize(ClientSizeOf(placedFrame_));
+        move(placedFrame_.topLeft());
+    }
+    fittingFrame_ = frameGeometry() != placedFrame_;
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A window manager that never reports its frame, or keeps its own idea of the place, is not
+    // fought for long.
+    if (fittingFrame_)
+        QTimer::singleShot(2000, this, [this] { fittingFrame_ = false; });
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (fittingFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        MatchPlacedFrame();
+    return handled;
+}
 
 void CMainFrame::CreateActions()
 {
@@ -131,19 +189,34 @@ void CMainFrame::CreateToolBar()
 
 void CMainFrame::CreateStatusBar()
 {
-    // The message pane falls back to "Ready" whenever no command's prompt is showing.
-    statusBar()->showMessage(QStringLiteral("Ready"));
+    // The message pane falls back to its idle text whenever no command's prompt is showing.
+    statusBar()->showMessage(IdleText());
     connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
         if (message.isEmpty())
-            statusBar()->showMessage(QStringLiteral("Ready"));
+            statusBar()->showMessage(IdleText());
     });
     new KeyIndicators(statusBar());
     actions_[Cmd::ToggleStatusBar]->setChecked(true);
 }
 
+QString CMainFrame::IdleText() const
+{
+    if (!rootPath_)
+        return QStringLiteral("Ready");
+    return QStringLiteral("Ready - ") + QFile::decodeName(QByteArray::fromStdString(rootPath_()));
+}
+
+void CMainFrame::SetRootPathSource(std::function<std::string()> source)
+{
+    rootPath_ = std::move(source);
+    statusBar()->showMessage(IdleText());
+}
+
 void CMainFrame::SetView(QWidget* view, CommandTarget* viewCommands)
 {
     setCentralWidget(view);
+    if (screens_.largestSurface.isValid())
+        view->setMaximumSize(screens_.largestSurface); // the window cannot outgrow the GL surface
     view_ = viewCommands;
     view->setFocus();
     UpdateCommandStates();
@@ -229,14 +302,36 @@ void CMainFrame::OnCommand(int id)
 
 void CMainFrame::ShowHelp(int context)
 {
-    if (!help_)
+    // A modal dialog blocks every window but its own children: help asked for from one opens as
+    // its child, beside it, and goes with it.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        auto* help = new HelpWindow(modal);
+        help->setAttribute(Qt::WA_DeleteOnClose);
+        help->move(HelpWindowPlace(modal->frameGeometry(), help->frameGeometry().size(), AvailableAreaOf(modal),
+                                   modal->frameGeometry().top()));
+        if (!help->ShowContext(helpFilePath_, context))
+            delete help;
+        return;
+    }
+    if (!help_) {
         help_ = new HelpWindow(this);
+        // Beside the main window where there is room; never over its menu bar.
+        const int belowMenu = menuBar()->mapToGlobal(QPoint(0, menuBar()->height())).y();
+        help_->move(HelpWindowPlace(frameGeometry(), help_->frameGeometry().size(), AvailableAreaOf(this), belowMenu));
+    }
     help_->ShowContext(helpFilePath_, context);
+}
+
+QRect CMainFrame::AvailableAreaOf(const QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    StoreWindowRect(profile_, QRect(pos(), size()), !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
+    StoreWindowRect(profile_, frameGeometry(), !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)));
     QMainWindow::closeEvent(event);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "CommandTarget.h"
+#include "WindowPlacement.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -36,10 +37,15 @@ public:
     void SetView(QWidget* view, CommandTarget* viewCommands);
     // Another handler, asked before the view (commands of the application layer that act on it).
     void AddCommandTarget(CommandTarget* target) { targets_.push_back(target); }
-    // Opens the help file at a context number (10 contents, 30 basics, 50 movement, 65 files).
+    // Opens the help file at a context number (10 contents, 30 basics, 50 movement, 65 files). The
+    // main help window opens beside this window, below its menu bar; help asked for while a modal
+    // dialog is open opens in a window of that dialog's own, beside it, usable while it is open.
     void ShowHelp(int context);
-    // The root path the About box reports the free space of.
-    void SetRootPathSource(std::function<std::string()> source) { rootPath_ = std::move(source); }
+    // The root path of the shown tree: the status bar's idle text ("Ready - /home/ann/site") and
+    // the About box show it, and the About box reports the free space of its file system.
+    void SetRootPathSource(std::function<std::string()> source);
+    // "Ready", followed by the root path once its source is set.
+    QString IdleText() const;
 
     QAction* Action(int id) const;
     // Enables, disables and checks every command as its handler says.
@@ -51,6 +57,9 @@ public:
     void OnCommand(int id) override;
 
 protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Stores the frame's place (section LOCATION) when the window is in its normal state.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -58,6 +67,12 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
+    static ScreenLayout ScreensNow();
+    static QRect AvailableAreaOf(const QWidget* window);
+    // Opens the window with its frame (title bar and borders included) on `frame`.
+    void PlaceFrame(const QRect& frame);
+    QSize ClientSizeOf(const QRect& frame) const;
+    void MatchPlacedFrame();
     CommandTarget* TargetOf(int id) const;
     void Dispatch(int id);
 
@@ -71,6 +86,9 @@ private:
     HelpWindow* help_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     std::map<int, QAction*> actions_;
+    ScreenLayout screens_;
+    QRect placedFrame_;
+    bool fittingFrame_ = false; // until the frame is known and matches placedFrame_
 };
 
 } // namespace virlo

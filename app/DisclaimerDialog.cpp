@@ -16,12 +16,14 @@ DisclaimerDialog::DisclaimerDialog(QWidget* parent) : QDialog(parent)
         "The authors are not liable for any loss of data or other damage arising from its use. Keep "
         "backups of everything you cannot afford to lose."), this);
     text->setWordWrap(true);
+    text->setFixedWidth(420);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(buttons);
-    resize(420, 0);
+    // The dialog takes the height the wrapped notice needs at that width.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace virlo

@@ -19,7 +19,7 @@ DisplayDetailDialog::DisplayDetailDialog(DisplayDetailForm& form, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     auto* warning = new QLabel(QStringLiteral(
         "VIRLO has the ability to display and potentially delete both system and \"hidden\" files that are not "
-        "normally displayed by the Windows File Manager or Explorer. "), this);
+        "normally displayed by your file manager. "), this);
     auto* caution = new QLabel(QStringLiteral(
         "Use this power with caution.  You have the ability to make your computer completely inoperable by "
         "deleting critical system and hidden files.  "), this);

@@ -4,36 +4,57 @@
 #include "CVirloView.h"
 #include "DataDirectory.h"
 #include "DetachedProcessStarter.h"
+#include "DialogStyle.h"
 #include "InstanceRegistry.h"
 #include "KeyState.h"
 #include "KeyStateFilter.h"
 #include "MessageBoxPrompter.h"
 #include "Profile.h"
 #include "SettingsCommands.h"
+#include "StartArguments.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QSurfaceFormat>
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <optional>
 
 using namespace virlo;
 
 namespace {
 
-// "virlo DIR" shows DIR; without it the mount point that holds the working directory.
-std::optional<std::string> RootArgument(const QStringList& arguments)
+// Prints what the arguments ask for and returns the exit code; nullopt: go on and start.
+std::optional<int> Answered(const StartArguments& start)
 {
-    if (arguments.size() < 2)
-        return std::nullopt;
-    return QFile::encodeName(QFileInfo(arguments.at(1)).absoluteFilePath()).toStdString();
+    switch (start.action) {
+    case StartArguments::Action::Run: return std::nullopt;
+    case StartArguments::Action::Inform: std::fputs(start.text.c_str(), stdout); return 0;
+    case StartArguments::Action::Refuse: std::fputs(start.text.c_str(), stderr); return start.exitCode;
+    }
+    return std::nullopt;
+}
+
+// Qt's own options are single-dash words (-platform, -display, -style …); ours are not.
+bool MayHoldQtOptions(const std::vector<std::string>& arguments)
+{
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](const std::string& a) { return a.size() > 2 && a[0] == '-' && a[1] != '-'; });
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    // --help, --version and arguments that cannot be used are answered before a display is
+    // needed, unless an argument may be one of Qt's own options, which Qt takes away first.
+    const std::vector<std::string> rawArguments(argv + std::min(argc, 1), argv + argc);
+    const StartArguments early = StartArguments::Parse(rawArguments);
+    if (early.action == StartArguments::Action::Inform || !MayHoldQtOptions(rawArguments))
+        if (const std::optional<int> code = Answered(early))
+            return *code;
+
     // A file-size limit must end a copy with the disk-full message, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
@@ -45,8 +66,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("virlo"));
     app.setApplicationVersion(QStringLiteral(VIRLO_VERSION));
-    // Dialogs in the program's light grey with black text.
-    app.setStyleSheet(QStringLiteral("QDialog { background-color: rgb(192, 192, 192); color: black; }"));
+    app.setStyleSheet(DialogStyleSheet());
+
+    std::vector<std::string> arguments;
+    for (const QString& argument : app.arguments().mid(1))
+        arguments.push_back(QFile::encodeName(argument).toStdString());
+    const StartArguments start = StartArguments::Parse(arguments);
+    if (const std::optional<int> code = Answered(start))
+        return *code;
 
     KeyState keys;
     app.installEventFilter(new KeyStateFilter(keys, &app));
@@ -55,7 +82,7 @@ int main(int argc, char* argv[])
     const bool anotherInstance = instances.AnotherInstanceRunning();
     instances.Register();
 
-    CVirloDoc doc(RootArgument(app.arguments()));
+    CVirloDoc doc(start.root);
     Profile profile(Profile::DefaultPath());
     MessageBoxPrompter prompter;
     DetachedProcessStarter starter;

@@ -16,7 +16,9 @@
 #include "Settings.h"
 #include "UniqueFd.h"
 
+#include <cerrno>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace virlo {
@@ -28,6 +30,16 @@ void LeaveForRoot()
 {
     if (::chdir("/") != 0)
         return;
+}
+
+// A removal refused by the file system's permissions (the directory's, as a file that is not
+// read-only was refused), rather than by the file's own read-only attribute.
+bool DeniedByPermissions(const std::string& path, int error)
+{
+    if (error != EACCES && error != EPERM && error != EROFS)
+        return false;
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && (S_ISLNK(st.st_mode) || (st.st_mode & S_IWUSR));
 }
 
 bool Confirmed(Prompter& prompter, const char* question)
@@ -74,6 +86,7 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
     if (settings.fileDel == 1 && !Confirmed(prompter_, texts::kConfirmFilesDelete))
         return outcome;
     outcome.ran = true;
+    deniedByPermissions_ = false;
     {
         ProgressScope scope(progress_, OperationProgress::Kind::Delete);
         outcome.succeeded = DeleteSelectedFiles(selection, tree);
@@ -100,13 +113,14 @@ bool Deletion::DeleteSelectedFiles(SelectionSet& selection, DriveTree& tree)
             continue;
         progress_.StartFile(*it);
         // A directory among the paths goes with its tree.
-        const bool ok = IsDirectoryPath(*it) ? DeleteTree(*it, true) : RemoveFile(*it) == 0;
+        const int error = IsDirectoryPath(*it) ? (DeleteTree(*it, true) ? 0 : -1) : RemoveFile(*it);
         progress_.FinishFile();
-        if (ok) {
+        if (error == 0) {
             deleted.push_back(*it);
             gone.insert(*it);
         } else {
             failed = true;
+            deniedByPermissions_ = deniedByPermissions_ || DeniedByPermissions(*it, error);
         }
     }
     for (const std::string& path : deleted) {
@@ -182,8 +196,8 @@ bool Deletion::ConfirmSystemHiddenDelete(const std::string& path, uint32_t attri
 
 void Deletion::ShowFilesNotice()
 {
-    prompter_.Message(texts::kFilesNotDeleted, texts::kCaptionUnableToDelete, Prompter::Buttons::Ok,
-                      Prompter::Icon::Stop);
+    prompter_.Message(deniedByPermissions_ ? texts::kFilesNotDeletedPermission : texts::kFilesNotDeleted,
+                      texts::kCaptionUnableToDelete, Prompter::Buttons::Ok, Prompter::Icon::Stop);
 }
 
 void Deletion::ShowOutcomeMessage(const DeleteOutcome& outcome)

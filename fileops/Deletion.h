@@ -55,7 +55,9 @@ public:
     // Asks about one hidden (dot-file) or system (device, FIFO, socket) file; true to delete it.
     bool ConfirmSystemHiddenDelete(const std::string& path, uint32_t attributes);
 
-    // The notice about files that stayed; the view shows it once it has redrawn.
+    // The notice about files that stayed; the view shows it once it has redrawn. When a file stayed
+    // because its directory's permissions refused it, the notice points there instead of to the
+    // read-only attribute.
     void ShowFilesNotice();
     // The view calls this after laying the scene out again: the message about a directory that
     // stayed, or that the user stopped the deletion; nothing otherwise.
@@ -73,6 +75,7 @@ private:
     OperationProgress& progress_;
     bool askHiddenSystem_ = true;
     bool stopped_ = false;
+    bool deniedByPermissions_ = false; // a file of the last list stayed for its directory's permissions
 };
 
 } // namespace virlo

@@ -44,6 +44,10 @@ inline constexpr const char* kFilesNotDeleted =
     "VIRLO was not able to delete all of the selected files, either because they are read-only or in "
     "use by another program.  Use Ctrl-Right Mouse button to check or change the read-only status of "
     "any file or directory.";
+// The same notice when a file could not go because its directory does not let this user remove it.
+inline constexpr const char* kFilesNotDeletedPermission =
+    "VIRLO was not able to delete all of the selected files, either because they are read-only or in "
+    "use by another program.  Check the directory's permissions.";
 
 inline constexpr const char* kDeletionTitle = "Confirm Deletion";
 inline constexpr const char* kProceedButton = "Proceed";

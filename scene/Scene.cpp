@@ -70,7 +70,10 @@ void Scene::LayOutRows(const DriveTree& tree, const Settings& settings,
             root.id = ++counter;
             root.x = rowX;
             root.z = rowZ;
-            root.name = node.path;
+            // The root's own name: a long path as a label would stand taller than the scene.
+            root.name = FileNameOfPath(node.path);
+            if (root.name.empty())
+                root.name = "/";
         }
         const int n = RowBoxCount(node, settings);
         int k = 0;

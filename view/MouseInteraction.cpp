@@ -10,6 +10,7 @@
 #include "Prompter.h"
 #include "SceneCanvas.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <cmath>
@@ -138,11 +139,12 @@ void MouseInteraction::LeftRelease(QMouseEvent* event)
     const bool ctrl = Ctrl(event->modifiers()), shift = Shift(event->modifiers());
     if (view_.Selection().FileCount() < 1 || !(ctrl || shift))
         return;
-    // Qt keeps delivering to the canvas while the button is down, wherever the pointer went; a
-    // release outside the canvas is a drop elsewhere, which the drag out of the view handles.
+    // Qt keeps delivering to the canvas while the button is down, wherever the pointer went.
     const QPoint p = event->position().toPoint();
-    if (!view_.Canvas()->rect().contains(p))
+    if (!view_.Canvas()->rect().contains(p)) {
+        DropOutsideView(event->globalPosition().toPoint(), shift);
         return;
+    }
     SceneObject* hit = view_.Canvas()->Pick(p.x(), p.y());
     if (!hit || hit->kind != DirectoryBox)
         return;
@@ -211,10 +213,6 @@ void MouseInteraction::RightRelease()
 
 void MouseInteraction::Move(QMouseEvent* event)
 {
-    if (event->buttons() & Qt::LeftButton) {
-        DragOutOfView(event);
-        return;
-    }
     if (!rightFlight_)
         return;
     const QPoint p = event->position().toPoint();
@@ -238,15 +236,14 @@ void MouseInteraction::Move(QMouseEvent* event)
     view_.RenderNow();
 }
 
-void MouseInteraction::DragOutOfView(QMouseEvent* event)
+void MouseInteraction::DropOutsideView(const QPoint& globalPoint, bool move)
 {
-    const Qt::KeyboardModifiers m = event->modifiers();
-    if (!(Ctrl(m) || Shift(m)) || view_.Selection().FileCount() < 1)
+    // A release over the main window's own menu, toolbar or status bar counts as one inside the
+    // view, where no box is hit: nothing happens. Any other window is handed the files.
+    const QWidget* under = QApplication::widgetAt(globalPoint);
+    if (under && under->window() == view_.Canvas()->window())
         return;
-    if (view_.Canvas()->rect().contains(event->position().toPoint()))
-        return;
-    // Leaving the view with selected files hands them to whatever window they are dropped on.
-    SendDroppedFiles(view_.Canvas(), view_.Selection(), view_.GetPrompter(), view_.GetSettings(), Shift(m));
+    SendDroppedFiles(view_.Canvas(), view_.Selection(), view_.GetPrompter(), view_.GetSettings(), move, globalPoint);
 }
 
 void MouseInteraction::KeyChanged(QKeyEvent* event)

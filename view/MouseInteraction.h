@@ -14,9 +14,10 @@ class SceneObject;
 
 // The direct manipulation of the 3D view, watching its canvas's mouse and key events: a left
 // press opens directories and selects files; a left release with Ctrl (copy) or Shift (move) over
-// another box takes the selected files there; a double-click travels to a box or launches a file;
-// the right button flies the camera, or with Ctrl opens the information dialogs; Ctrl and Shift
-// show the drawer cursors while files are selected.
+// another box takes the selected files there, over another window hands them to it; a
+// double-click travels to a box or launches a file; the right button flies the camera, or with
+// Ctrl opens the information dialogs; Ctrl and Shift show the drawer cursors while files are
+// selected.
 class MouseInteraction : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +39,8 @@ private:
     void RightPress(QMouseEvent* event);
     void RightRelease();
     void Move(QMouseEvent* event);
-    void DragOutOfView(QMouseEvent* event);
+    // A Ctrl or Shift release with selected files outside the view, at `globalPoint`.
+    void DropOutsideView(const QPoint& globalPoint, bool move);
     void KeyChanged(QKeyEvent* event);
 
     void PressDirectoryBox(SceneObject& box);

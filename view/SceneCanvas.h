@@ -24,8 +24,8 @@ class SceneCanvas : public QOpenGLWidget {
 public:
     static constexpr const char* kNoContextText =
         "The Open GL 3D library could not be loaded.  This probably means that you are running an "
-        "old version of Windows.  Try rebooting your computer before doing anything more serious.  "
-        "You may need to install a new version of Windows.";
+        "old version of your graphics drivers.  Try rebooting your computer before doing anything more "
+        "serious.  You may need to install a new version of your graphics drivers.";
     static constexpr const char* kNoContextCaption = "Critical Error";
 
     SceneCanvas(Scene& scene, const Settings& settings, const Camera& camera, Prompter& prompter,

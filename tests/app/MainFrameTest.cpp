@@ -3,6 +3,7 @@
 #include "CommandTable.h"
 #include "DetachedProcessStarter.h"
 #include "FileOpsTexts.h"
+#include "HelpWindow.h"
 #include "SettingsCommands.h"
 #include "ViewFixture.h"
 
@@ -22,9 +23,9 @@ namespace {
 
 class MainFrameTest : public test::ViewFixture {
 protected:
-    CMainFrame& Frame()
+    CMainFrame& Frame(const std::string& helpFile = "/nonexistent/VIRLO.HLP")
     {
-        frame = std::make_unique<CMainFrame>(*profile, prompter, starter, false, "/nonexistent/VIRLO.HLP");
+        frame = std::make_unique<CMainFrame>(*profile, prompter, starter, false, helpFile);
         CVirloView& shown = Show();
         frame->SetView(&shown, &shown);
         shownView = view.release(); // the frame owns its central widget
@@ -123,4 +124,48 @@ TEST_F(MainFrameTest, CancelInTheConfirmationOptionsKeepsTheDeleteQuestion)
     EXPECT_EQ(prompter.shown[0].text, texts::kConfirmFilesDelete);
     EXPECT_EQ(prompter.shown[0].caption, texts::kCaptionConfirmation);
     EXPECT_TRUE(std::filesystem::exists(tree / "one.txt"));
+}
+
+TEST_F(MainFrameTest, TheIdleTextNamesTheWholeRootPath)
+{
+    CMainFrame& f = Frame();
+    f.SetRootPathSource([] { return std::string("/home/ann/projects/site"); });
+    EXPECT_EQ(f.statusBar()->currentMessage(), QStringLiteral("Ready - /home/ann/projects/site"));
+    f.statusBar()->showMessage(QStringLiteral("Move upwards"));
+    f.statusBar()->clearMessage();
+    EXPECT_EQ(f.statusBar()->currentMessage(), QStringLiteral("Ready - /home/ann/projects/site"));
+}
+
+TEST_F(MainFrameTest, HelpStaysClearOfTheMenuBarAndOpensBesideAModalDialog)
+{
+    const std::string help = config.MakeFileWith("VIRLO.HLP", "<a name=\"context10\"></a>Contents"
+                                                                "<a name=\"context65\"></a>Files");
+    CMainFrame& f = Frame(help);
+    f.move(0, 0);
+    f.resize(700, 500);
+    f.ShowHelp(10);
+    auto* main = f.findChild<HelpWindow*>();
+    ASSERT_TRUE(main && main->isVisible());
+    const QRect menu(f.menuBar()->mapToGlobal(QPoint(0, 0)), f.menuBar()->size());
+    EXPECT_FALSE(main->frameGeometry().intersects(menu)) << "the help covers the menu bar";
+
+    // Help asked for while a modal dialog runs: a window of that dialog's own (a modal dialog
+    // blocks every other window), beside it, gone with it.
+    bool opened = false;
+    {
+        QDialog dialog(&f);
+        dialog.resize(300, 200);
+        QTimer::singleShot(0, &dialog, [&] {
+            f.ShowHelp(65);
+            if (auto* fromDialog = dialog.findChild<HelpWindow*>()) {
+                opened = fromDialog->isVisible();
+                EXPECT_FALSE(fromDialog->frameGeometry().intersects(dialog.frameGeometry()));
+                EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+            }
+            dialog.reject();
+        });
+        dialog.exec();
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(f.findChildren<HelpWindow*>().size(), 1) << "the dialog's help went with it";
 }

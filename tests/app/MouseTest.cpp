@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandTable.h"
 #include "MouseInteraction.h"
+#include "PathFunctions.h"
 #include "Projector.h"
 #include "SceneCanvas.h"
 #include "ViewFixture.h"
@@ -64,7 +65,7 @@ TEST_F(MouseTest, ClickingABoxOpensItsRowAndTheRootBoxCutsTheTreeBack)
     EXPECT_EQ(doc->Tree().NodeCount(), 2u);
     ASSERT_NE(Named("deeper"), nullptr); // the next row
     EXPECT_EQ(view->CurrentDirectory(), Named("sub")->entry);
-    Click(doc->RootPath());
+    Click(FileNameOfPath(doc->RootPath())); // the root box carries the root's own name
     EXPECT_EQ(doc->Tree().NodeCount(), 1u);
     EXPECT_EQ(view->CurrentDirectory(), nullptr);
     EXPECT_EQ(Named("deeper"), nullptr);

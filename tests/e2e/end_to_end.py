@@ -42,6 +42,17 @@ def wait_for(what, check):
     raise AssertionError("timed out waiting for " + what + last_problem)
 
 
+def stop(process):
+    """Ends a program the test started, if it still runs."""
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def read_text(path):
     """The file's text, or None while it does not exist."""
     try:
@@ -183,9 +194,7 @@ def main(virlo):
         keep_failure_picture("virlo-e2e-failure.png")
         raise
     finally:
-        if process:
-            process.terminate()
-            process.wait(timeout=10)
+        stop(process)
         shutil.rmtree(work, ignore_errors=True)
 
 

@@ -315,6 +315,31 @@ TEST_F(DeletionTest, ADirectoryWithoutWritePermissionIsNotDeleted)
     EXPECT_TRUE(Exists(dir / "tree/sub/f"));
 }
 
+TEST_F(DeletionTest, AFileKeptByItsDirectorysPermissionsSaysSo)
+{
+    dir.MakeFile("locked/f", 1);
+    ::chmod(dir.Path().c_str(), 0777);
+    ::chmod((dir / "locked/f").c_str(), 0666);
+    ::chmod((dir / "locked").c_str(), 0555);
+    const int code = RunUnprivileged([&] {
+        ScriptedPrompter p;
+        ScriptedDeletionPrompt c;
+        NoProgress none;
+        Deletion child(p, c, keys, none);
+        SelectionSet chosen;
+        chosen.paths = {dir / "locked/f"};
+        DriveTree childTree;
+        childTree.ResetToRoot(dir.Path());
+        if (child.DeleteSelectedFiles(chosen, childTree))
+            return 1;
+        child.ShowFilesNotice();
+        return p.shown.size() == 1 && p.shown[0].text == texts::kFilesNotDeletedPermission ? 0 : 2;
+    });
+    ::chmod((dir / "locked").c_str(), 0755);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(Exists(dir / "locked/f"));
+}
+
 TEST_F(DeletionTest, CancelStopsTheDeletionAndSaysSo)
 {
     for (const char* n : {"a", "b", "c", "d"})

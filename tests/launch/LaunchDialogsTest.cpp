@@ -205,7 +205,7 @@ TEST(DragOut, NoStartsNothingAndTheSelectionStays)
     prompter.fallback = Prompter::Answer::No;
     Settings settings;
     QWidget view;
-    SendDroppedFiles(&view, selection, prompter, settings, /*move=*/true);
+    SendDroppedFiles(&view, selection, prompter, settings, /*move=*/true, QPoint(10, 10));
     EXPECT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(selection.paths, std::vector<std::string>{"/tmp/a"});
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DriveTree.h"
 #include "FileFilter.h"
+#include "PathFunctions.h"
 #include "Scene.h"
 #include "Settings.h"
 #include "TempDir.h"
@@ -72,7 +73,7 @@ TEST(SceneLayout, DefaultsPlaceTheRootAtTheOriginAndTheFirstRowTwelveBack)
     const SceneObject& root = *scene.RootObject();
     EXPECT_EQ(root.kind, DirectoryBox);
     EXPECT_EQ(root.entry, nullptr);
-    EXPECT_EQ(root.name, tree.Root()->path);
+    EXPECT_EQ(root.name, FileNameOfPath(dir.Path())) << "the root's own name, not its path";
     EXPECT_FLOAT_EQ(root.x, 0);
     EXPECT_FLOAT_EQ(root.y, 0);
     EXPECT_FLOAT_EQ(root.z, 0);
