@@ -33,7 +33,7 @@ MusicDialog::MusicDialog(Settings& settings, Profile& profile, MidiPlayer& playe
       settings_(settings),
       profile_(profile),
       player_(player),
-      form_(settings, Settings::Defaults(DataDirectory()))
+      form_(settings, DataDirectory())
 {
     setWindowTitle("Background Music");
 
@@ -60,7 +60,7 @@ MusicDialog::MusicDialog(Settings& settings, Profile& profile, MidiPlayer& playe
     connect(reset, &QPushButton::clicked, this, &MusicDialog::ResetDevice);
 
     auto* note = new QLabel(
-        "Note:  The background music option requires that you have a MIDI Sequencer device installed on your system.  Use the Windows Control Panel to add and remove MIDI devices.");
+        "Note:  The background music option requires that you have a MIDI Sequencer device installed on your system.  Use your desktop's sound settings to add and remove MIDI devices.");
     note->setWordWrap(true);
     auto* hint = new QLabel("Hint:  Any General MIDI song (.MID file) will do: music programs and "
                             "many web sites offer them.");

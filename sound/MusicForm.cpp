@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MusicForm.h"
 
+#include "DataDirectory.h"
 #include "SettingKeys.h"
 
 namespace virlo {
@@ -11,8 +12,10 @@ const std::vector<std::string>& MusicForm::Keys()
     return keys;
 }
 
-MusicForm::MusicForm(const Settings& current, const Settings& defaults)
-    : songName(current.songName), defaultSong_(defaults.songName)
+MusicForm::MusicForm(const Settings& current, std::string dataDirectory)
+    : songName(current.songName),
+      dataDirectory_(std::move(dataDirectory)),
+      defaultSong_(StoredDataPath(Settings::Defaults(dataDirectory_).songName, dataDirectory_))
 {
     if (current.music >= 0 && current.music <= 2)
         mode = current.music;
@@ -34,7 +37,7 @@ int MusicForm::AppliedMode() const
 void MusicForm::Apply(Profile& profile, Settings& settings) const
 {
     settings.music = AppliedMode();
-    settings.songName = songName;
+    settings.songName = StoredDataPath(songName, dataDirectory_);
     WriteSettingKeys(profile, settings, Keys());
 }
 

@@ -36,7 +36,7 @@ SoundDialog::SoundDialog(Settings& settings, Profile& profile, WavePlayer& playe
       settings_(settings),
       profile_(profile),
       player_(player),
-      form_(settings, Settings::Defaults(DataDirectory()))
+      form_(settings, DataDirectory())
 {
     setWindowTitle("Sound File Selection");
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundEffects.h"
 
+#include "DataDirectory.h"
 #include "MidiPlayer.h"
 #include "Settings.h"
 #include "WavePlayer.h"
@@ -44,7 +45,7 @@ bool ApplySoundSettings(WavePlayer& player, const Settings& settings)
 void ApplyMusicSettings(MidiPlayer& player, const Settings& settings)
 {
     if (settings.music == 1 || settings.music == 2) {
-        if (player.open(settings.songName))
+        if (player.open(ResolvedDataPath(settings.songName, DataDirectory())))
             player.play(settings.music == 2);
         return;
     }

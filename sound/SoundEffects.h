@@ -37,7 +37,7 @@ bool ApplySoundSettings(WavePlayer& player, const Settings& settings);
 
 // Brings the background music in line with MUSIC and SONG_NAME, at view start and after the
 // Music dialog's Apply: 1 plays the song once, 2 plays it over and over, 0 (or any other value)
-// stops and closes it.
+// stops and closes it. A relative SONG_NAME (a bare name too) is a file of the data directory.
 void ApplyMusicSettings(MidiPlayer& player, const Settings& settings);
 
 } // namespace virlo

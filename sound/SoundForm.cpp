@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundForm.h"
 
+#include "DataDirectory.h"
 #include "SettingKeys.h"
 
 #include <algorithm>
@@ -15,7 +16,8 @@ const std::vector<std::string>& SoundForm::Keys()
     return keys;
 }
 
-SoundForm::SoundForm(const Settings& current, const Settings& defaults) : defaults_(defaults)
+SoundForm::SoundForm(const Settings& current, std::string dataDirectory)
+    : dataDirectory_(std::move(dataDirectory)), defaults_(Settings::Defaults(dataDirectory_))
 {
     soundOn = current.soundOn == 1;
     volume = current.volume;
@@ -28,7 +30,7 @@ void SoundForm::Defaults()
     soundOn = defaults_.soundOn == 1;
     volume = defaults_.volume;
     for (SoundEffect effect : AllSoundEffects)
-        PathOf(effect) = defaults_.*EffectField(effect);
+        PathOf(effect) = StoredDataPath(defaults_.*EffectField(effect), dataDirectory_);
 }
 
 void SoundForm::PageStep(int direction)
@@ -46,7 +48,7 @@ void SoundForm::Apply(Profile& profile, Settings& settings) const
     settings.soundOn = soundOn ? 1 : 0;
     settings.volume = volume;
     for (SoundEffect effect : AllSoundEffects)
-        settings.*EffectField(effect) = paths[static_cast<size_t>(effect)];
+        settings.*EffectField(effect) = StoredDataPath(paths[static_cast<size_t>(effect)], dataDirectory_);
     WriteSettingKeys(profile, settings, Keys());
 }
 

@@ -21,8 +21,8 @@ public:
     // The keys Apply writes, all in section SOUND.
     static const std::vector<std::string>& Keys();
 
-    // Filled from the view's `current` settings; Defaults takes its files from `defaults`.
-    SoundForm(const Settings& current, const Settings& defaults);
+    // Filled from the view's `current` settings; `dataDirectory` holds the program's own sounds.
+    SoundForm(const Settings& current, std::string dataDirectory);
 
     bool soundOn = true;
     int volume = 64;
@@ -30,16 +30,19 @@ public:
 
     std::string& PathOf(SoundEffect effect) { return paths[static_cast<size_t>(effect)]; }
 
-    // Effects on, the volume 64 and the data directory's own six files.
+    // Effects on, the volume 64 and the data directory's own six files by their bare names.
     void Defaults();
     // A page step of the volume slider: `direction` +1 or -1 moves the volume by 16 within 0..127.
     void PageStep(int direction);
     // Any other slider movement (thumb, arrow keys, Home, End): the slider's position, 0..127.
     void SetVolume(int position);
-    // Writes SOUNDON, VOLUME and the six files to the profile and copies them into `settings`.
+    // Writes SOUNDON, VOLUME and the six files to the profile and copies them into `settings`. A
+    // file inside the data directory is kept relative to it, so the effects still sound after the
+    // program is installed elsewhere or moved.
     void Apply(Profile& profile, Settings& settings) const;
 
 private:
+    std::string dataDirectory_;
     Settings defaults_;
 };
 

@@ -22,6 +22,8 @@ public:
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
 
+    // A relative `path` (a bare name too) names a file of the data directory, as the profile keeps
+    // the program's own sounds.
     // Opens the device in the format of the WAVE file at `path` (its samples are not read). An
     // open device is stopped, given 200 ms (the UI keeps running) and closed first.
     bool open_device(const std::string& path);

@@ -100,13 +100,25 @@ TEST_F(SoundDialogsTest, SoundDialogDefaultsAndCancelLeaveTheSettingsButReapplyT
     SoundDialog dialog(settings_, profile_, *wavePlayer_);
     WithText<QPushButton>(dialog, "Defaults")->click();
     EXPECT_EQ(dialog.findChild<QSlider*>()->value(), 64);
-    EXPECT_TRUE(WithText<QLineEdit>(dialog, QString::fromStdString(dir_.Path() + "/orchest.wav")));
+    EXPECT_TRUE(WithText<QLineEdit>(dialog, "orchest.wav"));
     WithText<QPushButton>(dialog, "Cancel")->click();
 
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(settings_.volume, 10);
     EXPECT_EQ(profile_.ReadString("SOUND", "VOLUME", "none"), "none");
     EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "volume 2570"})) << "the device follows the settings";
+}
+
+TEST_F(SoundDialogsTest, DefaultsAppliedStoreBareNamesThatStillPlay)
+{
+    SoundDialog dialog(settings_, profile_, *wavePlayer_);
+    WithText<QPushButton>(dialog, "Defaults")->click();
+    WithText<QPushButton>(dialog, "Apply")->click();
+    EXPECT_EQ(profile_.ReadString("SOUND", "SHORTSOUND", ""), "jet_short.wav");
+    EXPECT_EQ(settings_.shortSound, "jet_short.wav");
+    // The bare name is the data directory's file: the device opens in its format and it plays.
+    EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "volume 16448"}));
+    EXPECT_TRUE(wavePlayer_->play(settings_.shortSound));
 }
 
 TEST_F(SoundDialogsTest, MusicDialogShowsTheModeAndStartsTheSongOnApply)
@@ -143,7 +155,7 @@ TEST_F(SoundDialogsTest, MusicDialogResetStopsTheSongAndDefaultsChooseNoMusic)
     EXPECT_FALSE(midiPlayer_->IsOpen());
     WithText<QPushButton>(dialog, "Defaults")->click();
     EXPECT_TRUE(WithText<QRadioButton>(dialog, "No background music (default.)")->isChecked());
-    EXPECT_TRUE(WithText<QLineEdit>(dialog, QString::fromStdString(dir_.Path() + "/virlo.mid")));
+    EXPECT_TRUE(WithText<QLineEdit>(dialog, "virlo.mid"));
     WithText<QPushButton>(dialog, "Cancel")->click();
     EXPECT_EQ(settings_.music, 5);
     EXPECT_EQ(songLog_->back(), "close");
