@@ -3,6 +3,7 @@
 
 #include "DeletionPrompt.h"
 #include "DirectoryEntries.h"
+#include "DirectoryHandle.h"
 #include "DriveTree.h"
 #include "FileOpsTexts.h"
 #include "FileTransfer.h"
@@ -14,9 +15,9 @@
 #include "Prompter.h"
 #include "SelectionSet.h"
 #include "Settings.h"
-#include "UniqueFd.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +70,7 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
     if (!CanDelete(selection))
         return outcome;
     stopped_ = false;
+    otherFileSystems_.clear();
     if (selection.directorySelected) {
         if (settings.dirDel == 1 && !Confirmed(prompter_, texts::kConfirmDirectoryDelete))
             return outcome;
@@ -78,6 +80,7 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
             outcome.succeeded = DeleteSelectedDirectory(selection);
         }
         outcome.stopped = stopped_;
+        outcome.otherFileSystems = otherFileSystems_;
         tree.ResetToRoot(tree.RootPath());
         if (outcome.succeeded)
             selection.Clear();
@@ -92,6 +95,7 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
         outcome.succeeded = DeleteSelectedFiles(selection, tree);
     }
     outcome.stopped = stopped_;
+    outcome.otherFileSystems = otherFileSystems_;
     if (!outcome.succeeded) {
         outcome.filesNotice = !stopped_;
         tree.SelectAllFiles(false);
@@ -142,31 +146,41 @@ bool Deletion::DeleteTree(const std::string& path, bool arm)
 {
     if (arm)
         askHiddenSystem_ = true;
-    // Files are examined and removed relative to the open directory: no path walk for each.
-    const UniqueFd dirFd(OpenDirectory(path));
-    const auto entries = dirFd ? ReadDirectoryEntries(dirFd.get()) : std::nullopt;
+    std::string name;
+    const DirectoryHandle parent = DirectoryHandle::OpenParentOf(path, name);
+    return parent.IsOpen() && DeleteDirectoryAt(parent, name);
+}
+
+bool Deletion::DeleteDirectoryAt(const DirectoryHandle& parent, const std::string& name)
+{
+    const DirectoryHandle directory = parent.Child(name);
+    if (!directory.IsOpen())
+        return false;
+    if (directory.IsMountedInside(parent)) {
+        otherFileSystems_.push_back(directory.Path());
+        return false;
+    }
+    const auto entries = ReadDirectoryEntries(directory.Fd());
     if (!entries)
         return false;
-    const std::string from = EnsureTrailingSeparator(path);
     for (const DirectoryEntry& entry : *entries) {
         if (StopWanted())
             return false;
-        const std::string full = from + entry.name;
         if (entry.IsDirectory()) {
-            if (!DeleteTree(full, false))
+            if (!DeleteDirectoryAt(directory, entry.name))
                 return false;
             continue;
         }
         const uint32_t attributes = AttributesOf(entry.type, entry.name, 0);
         if (askHiddenSystem_ && (attributes & (Attribute::Hidden | Attribute::System))
-            && !ConfirmSystemHiddenDelete(full, attributes))
+            && !ConfirmSystemHiddenDelete(directory.PathOf(entry.name), attributes))
             continue; // kept, so this directory will stay too
-        progress_.StartFile(full);
-        RemoveFileAt(dirFd.get(), entry.name); // one that stays makes the directory's removal fail below
+        progress_.StartFile(directory.PathOf(entry.name));
+        RemoveFileAt(directory.Fd(), entry.name); // one that stays makes the directory's removal fail below
         progress_.FinishFile();
     }
     LeaveForRoot();
-    return ::rmdir(path.c_str()) == 0;
+    return ::unlinkat(parent.Fd(), name.c_str(), AT_REMOVEDIR) == 0;
 }
 
 bool Deletion::ConfirmSystemHiddenDelete(const std::string& path, uint32_t attributes)
@@ -202,10 +216,16 @@ void Deletion::ShowFilesNotice()
 
 void Deletion::ShowOutcomeMessage(const DeleteOutcome& outcome)
 {
-    if (outcome.stopped)
+    if (outcome.stopped) {
         prompter_.Message(texts::kDeleteStopped, texts::kCaptionMessage, Prompter::Buttons::Ok,
                           Prompter::Icon::Information);
-    else if (outcome.directory && !outcome.succeeded)
+    } else if (!outcome.otherFileSystems.empty()) {
+        std::string text = texts::kDirectoryHoldsOtherFileSystem;
+        text += "\n";
+        for (const std::string& mountPoint : outcome.otherFileSystems)
+            text += "\n" + mountPoint;
+        prompter_.Message(text, texts::kCaptionMessage, Prompter::Buttons::Ok, Prompter::Icon::Exclamation);
+    } else if (outcome.directory && !outcome.succeeded)
         prompter_.Message(texts::kDirectoryNotDeleted, texts::kCaptionMessage, Prompter::Buttons::Ok,
                           Prompter::Icon::Exclamation);
 }

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace virlo {
 
 class DeletionPrompt;
+class DirectoryHandle;
 class DriveTree;
 class FileEntry;
 class KeyState;
@@ -22,6 +24,8 @@ struct DeleteOutcome {
     bool succeeded = false;     // everything selected is gone: play the deletion sound
     bool stopped = false;       // the user stopped it with Cancel or Escape
     bool filesNotice = false;   // some files stayed: post ShowFilesNotice as a queued call
+    // Mount points met inside what was to be deleted: nothing on those file systems was touched.
+    std::vector<std::string> otherFileSystems;
 };
 
 // The Delete command: the selected files, or the selected directory with everything below it.
@@ -29,6 +33,11 @@ struct DeleteOutcome {
 // are refused, as read-only files. The confirmations come from the settings, and each hidden or
 // system file inside a directory being deleted is confirmed on its own until the user chooses
 // "Proceed Without Further Confirmations".
+//
+// A tree is walked and emptied through the descriptors of its open directories, so a directory
+// exchanged for a link meanwhile leads nowhere else, and never into another file system: a
+// directory mounted inside the tree (another device, or any mount root, bind mounts included) is
+// left alone with everything on it, and the tree stays, as when a file in it stays.
 class Deletion {
 public:
     Deletion(Prompter& prompter, DeletionPrompt& deletionPrompt, const KeyState& keys,
@@ -50,7 +59,8 @@ public:
     // nothing touched) when no directory is selected.
     bool DeleteSelectedDirectory(const SelectionSet& selection);
     // Deletes everything in `path`, then `path`; true when the directory is gone. Stops at the
-    // first subdirectory that stays. `arm` asks about hidden and system files again.
+    // first subdirectory that stays. `arm` asks about hidden and system files again. A `path`
+    // that is itself a mount point is not touched (false).
     bool DeleteTree(const std::string& path, bool arm);
     // Asks about one hidden (dot-file) or system (device, FIFO, socket) file; true to delete it.
     bool ConfirmSystemHiddenDelete(const std::string& path, uint32_t attributes);
@@ -59,14 +69,17 @@ public:
     // because its directory's permissions refused it, the notice points there instead of to the
     // read-only attribute.
     void ShowFilesNotice();
-    // The view calls this after laying the scene out again: the message about a directory that
-    // stayed, or that the user stopped the deletion; nothing otherwise.
+    // The view calls this after laying the scene out again: that the user stopped the deletion,
+    // or that another file system mounted inside kept a directory (naming the mount points), or
+    // the message about a directory that stayed; nothing otherwise.
     void ShowOutcomeMessage(const DeleteOutcome& outcome);
 
     // Whether Delete is enabled: files selected, or a directory that is not the root.
     static bool CanDelete(const SelectionSet& selection);
 
 private:
+    // Deletes the subdirectory `name` of `parent` with everything in it; true when it is gone.
+    bool DeleteDirectoryAt(const DirectoryHandle& parent, const std::string& name);
     bool StopWanted();
 
     Prompter& prompter_;
@@ -76,6 +89,7 @@ private:
     bool askHiddenSystem_ = true;
     bool stopped_ = false;
     bool deniedByPermissions_ = false; // a file of the last list stayed for its directory's permissions
+    std::vector<std::string> otherFileSystems_;
 };
 
 } // namespace virlo

@@ -23,6 +23,23 @@ inline constexpr const char* kMoveStopped =
 inline constexpr const char* kDeleteStopped =
     "The delete operation was stopped.  What was deleted so far stays deleted; the rest is still there.";
 
+inline constexpr const char* kLeftOutOfCopy = "Not everything could be copied:";
+inline constexpr const char* kLeftOutOfMove = "Not everything could be moved:";
+inline constexpr const char* kLeftOutUnreadable = "left out, because it cannot be read: ";
+inline constexpr const char* kLeftOutReadOnlyTarget = "not replaced, because the file in the destination is read-only";
+inline constexpr const char* kLeftOutDirectoryInTheWay =
+    "not replaced, because a directory of the same name is in the destination";
+inline constexpr const char* kLeftOutFileInTheWay = "left out, because a file of the same name is in the destination";
+inline constexpr const char* kLeftOutChangedWhileMoved =
+    "changed while it was being moved, so the original and the copy are both kept";
+inline constexpr const char* kLeftOutSourceNotRemoved = "copied, but the original could not be removed: ";
+inline constexpr const char* kLeftOutOtherFileSystem =
+    "left where it is, because another file system is mounted there";
+inline constexpr const char* kLeftOutMoreBefore = "and ";
+inline constexpr const char* kLeftOutMoreAfter = " more.";
+inline constexpr const char* kReadOnlyAdvice =
+    "Use Ctrl-Right Mouse button to check or change the read-only status of any file or directory.";
+
 inline constexpr const char* kReplaceTitle = "Confirm Replacement Of Old File";
 inline constexpr const char* kReplaceText =
     "A copy of this file already exists in the destination directory.  You can write over the old "
@@ -40,6 +57,9 @@ inline constexpr const char* kConfirmFilesDelete =
 inline constexpr const char* kDirectoryNotDeleted =
     "VIRLO was not able to delete this directory and all of its contents.  Check that the directory "
     "chain does not contain currently running applications or network resources.";
+inline constexpr const char* kDirectoryHoldsOtherFileSystem =
+    "VIRLO was not able to delete this directory and all of its contents, because another file system is "
+    "mounted inside it.  Nothing on that file system was deleted; unmount it to delete the rest:";
 inline constexpr const char* kFilesNotDeleted =
     "VIRLO was not able to delete all of the selected files, either because they are read-only or in "
     "use by another program.  Use Ctrl-Right Mouse button to check or change the read-only status of "

@@ -1,255 +1,229 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileTransfer.h"
 
-#include "PathFunctions.h"
+#include "DirectoryHandle.h"
+#include "ExtendedAttributes.h"
+#include "HardLinkMap.h"
 #include "StagedFile.h"
 #include "UniqueFd.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace virlo {
 
 namespace {
 
-// Large enough to run at the disk's speed, small enough to keep the progress dialog responsive.
-constexpr size_t kChunk = 4u << 20;
-// A new file up to this size is written under its own name at once: it takes one chunk, so no stop
-// can come half-way, and a failure removes it again.
-constexpr off_t kDirectLimit = 1 << 20;
+// A small new file checks for an existing target by publishing its copy: one call fewer for the
+// usual case. A larger one looks first, so that no time goes into a copy that cannot be placed.
+constexpr off_t kLookFirstSize = 1 << 20;
 
-bool SameInode(const struct stat& a, const struct stat& b)
+TransferResult SourceError(int error)
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return {error, true};
 }
 
-// 0 when `target` may receive `source` (described by `st`).
-int CheckTarget(const struct stat& st, const std::string& target, bool replace)
+TransferResult TargetError(int error)
+{
+    return {error, false};
+}
+
+// 0 when `name` in `to` may receive the source `st`.
+int CheckTarget(const struct stat& st, const DirectoryHandle& to, const std::string& name, bool replace)
 {
     struct stat existing {};
-    if (::lstat(target.c_str(), &existing) != 0)
+    if (::fstatat(to.Fd(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? 0 : errno;
-    if (SameInode(st, existing) || !replace)
+    if (FileId::Of(st) == FileId::Of(existing) || !replace)
         return EEXIST;
-    if (S_ISDIR(existing.st_mode))
-        return EISDIR;
-    return 0;
+    return S_ISDIR(existing.st_mode) ? EISDIR : 0;
 }
 
-// copy_file_range where the kernel and file systems allow it, else sendfile, else read and write.
-class ByteCopier {
-public:
-    ByteCopier(int in, int out) : in_(in), out_(out) {}
+// Gives the copy open as `fd` the source's owner and group where this user may, and says whether
+// it now has both.
+bool KeepOwner(int fd, const struct stat& st)
+{
+    if (::fchown(fd, st.st_uid, st.st_gid) == 0)
+        return true;
+    const bool groupKept = ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) == 0;
+    return groupKept && st.st_uid == ::geteuid();
+}
 
-    int CopyAll(const ChunkCallback& onChunk)
-    {
-        for (;;) {
-            const ssize_t n = Step();
-            if (n < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            if (n == 0)
-                return 0;
-            if (onChunk && !onChunk(static_cast<uint64_t>(n)))
-                return ECANCELED;
-        }
-    }
+// The mode for a copy: the source's, without setuid and setgid when the owner was not kept (a
+// copy of another user's setuid program must not run as whoever made the copy).
+mode_t CopyMode(const struct stat& st, bool ownerKept)
+{
+    const mode_t mode = st.st_mode & 07777;
+    return ownerKept ? mode : mode & ~mode_t(S_ISUID | S_ISGID);
+}
 
-private:
-    ssize_t Step()
-    {
-        if (method_ == Method::CopyRange) {
-            const ssize_t n = ::copy_file_range(in_, nullptr, out_, nullptr, kChunk, 0);
-            if (n >= 0 || !Unsupported(errno))
-                return n;
-            method_ = Method::SendFile;
-        }
-        if (method_ == Method::SendFile) {
-            const ssize_t n = ::sendfile(out_, in_, nullptr, kChunk);
-            if (n >= 0 || !Unsupported(errno))
-                return n;
-            method_ = Method::ReadWrite;
-        }
-        return ReadWrite();
-    }
+// Owner, extended attributes, mode and times of `source` onto the open copy `out`. File systems
+// without modes or owners refuse some of it; the copy still counts.
+void ApplyMetadata(int in, int out, const struct stat& source)
+{
+    const bool ownerKept = KeepOwner(out, source);
+    CopyExtendedAttributes(in, out);
+    ::fchmod(out, CopyMode(source, ownerKept));
+    const struct timespec times[2] = {source.st_atim, source.st_mtim};
+    ::futimens(out, times);
+}
 
-    ssize_t ReadWrite()
-    {
-        buffer_.resize(1u << 20);
-        const ssize_t n = ::read(in_, buffer_.data(), buffer_.size());
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out_, buffer_.data() + done, static_cast<size_t>(n - done));
-            if (w < 0 && errno != EINTR)
-                return -1;
-            done += w > 0 ? w : 0;
-        }
-        return n;
-    }
-
-    static bool Unsupported(int error)
-    {
-        return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP || error == EBADF;
-    }
-
-    enum class Method { CopyRange, SendFile, ReadWrite };
-    int in_, out_;
-    Method method_ = Method::CopyRange;
-    std::vector<char> buffer_;
-};
-
-// Creates a link or special file at `target` with `make`; a replace makes it under a temporary
-// name first and renames it over the old one.
+// Creates a link or special file as `name` in `to` with `make`; a replace makes it under a
+// temporary name first and renames it over the old one.
 template <typename Make>
-int CreateNode(const std::string& target, bool replace, Make make)
+int CreateNode(const DirectoryHandle& to, const std::string& name, bool replace, Make make)
 {
     if (!replace)
-        return make(target) == 0 ? 0 : errno;
-    const std::string temp = TemporaryName(DirectoryPart(target));
+        return make(name) == 0 ? 0 : errno;
+    const std::string temp = TemporaryName();
     if (make(temp) != 0)
         return errno;
-    if (::rename(temp.c_str(), target.c_str()) == 0)
+    if (::renameat(to.Fd(), temp.c_str(), to.Fd(), name.c_str()) == 0)
         return 0;
     const int error = errno;
-    ::unlink(temp.c_str());
+    ::unlinkat(to.Fd(), temp.c_str(), 0);
     return error;
 }
 
-int CopyLink(const std::string& source, const struct stat& st, const std::string& target, bool replace)
+// Owner, mode and times for a new link or special file, set through its name.
+void ApplyNodeMetadata(const DirectoryHandle& to, const std::string& name, const struct stat& st)
+{
+    const bool ownerKept = ::fchownat(to.Fd(), name.c_str(), st.st_uid, st.st_gid, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!S_ISLNK(st.st_mode))
+        ::fchmodat(to.Fd(), name.c_str(), CopyMode(st, ownerKept), 0);
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::utimensat(to.Fd(), name.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+TransferResult CopyLink(const DirectoryHandle& from, const std::string& name, const struct stat& st,
+                        const DirectoryHandle& to, const std::string& targetName, bool replace)
 {
     std::string text(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
-    const ssize_t n = ::readlink(source.c_str(), text.data(), text.size());
+    const ssize_t n = ::readlinkat(from.Fd(), name.c_str(), text.data(), text.size());
     if (n < 0)
-        return errno;
+        return SourceError(errno);
     text.resize(static_cast<size_t>(n));
-    const int error = CreateNode(target, replace, [&](const std::string& at) {
-        return ::symlink(text.c_str(), at.c_str());
+    const int error = CreateNode(to, targetName, replace, [&](const std::string& at) {
+        return ::symlinkat(text.c_str(), to.Fd(), at.c_str());
     });
-    if (error == 0) {
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        ::utimensat(AT_FDCWD, target.c_str(), times, AT_SYMLINK_NOFOLLOW);
-    }
-    return error;
+    if (error == 0)
+        ApplyNodeMetadata(to, targetName, st);
+    return TargetError(error);
 }
 
-int CopySpecial(const struct stat& st, const std::string& target, bool replace)
+TransferResult CopySpecial(const struct stat& st, const DirectoryHandle& to, const std::string& targetName,
+                           bool replace)
 {
-    return CreateNode(target, replace, [&](const std::string& at) {
-        return ::mknod(at.c_str(), st.st_mode, st.st_rdev);
+    const int error = CreateNode(to, targetName, replace, [&](const std::string& at) {
+        return ::mknodat(to.Fd(), at.c_str(), st.st_mode, st.st_rdev);
     });
+    if (error == 0)
+        ApplyNodeMetadata(to, targetName, st);
+    return TargetError(error);
 }
 
-// A moved file keeps its owner where the user may give it away (root); elsewhere it belongs to
-// the user, as any file the user creates.
-void KeepOwner(int fd, const struct stat& st)
-{
-    if (::fchown(fd, st.st_uid, st.st_gid) != 0)
-        return;
-}
-
-int FlushDirectoryOf(const std::string& path)
-{
-    UniqueFd dir(::open(DirectoryPart(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir || ::fsync(dir.get()) != 0)
-        return errno == EINVAL ? 0 : errno; // some file systems cannot sync a directory
-    return 0;
-}
-
-int CopyRegular(const std::string& source, const std::string& target, bool replace,
-                const ChunkCallback& onChunk, bool flush)
+TransferResult CopyRegular(const DirectoryHandle& from, const std::string& name, const DirectoryHandle& to,
+                           const std::string& targetName, bool replace, const ChunkCallback& onChunk,
+                           bool wantCopyId, CopiedFile& copied)
 {
     // O_NONBLOCK: should a FIFO have taken the file's place, opening it must not wait for a writer.
-    UniqueFd in(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-    struct stat st {};
+    const UniqueFd in(::openat(from.Fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat& st = copied.source;
     if (!in || ::fstat(in.get(), &st) != 0)
-        return errno;
+        return SourceError(errno);
     if (!S_ISREG(st.st_mode))
-        return EAGAIN; // it changed under us; passed over like a file in use
+        return SourceError(EAGAIN); // it changed under us; passed over like a file in use
     StagedFile out;
-    const bool direct = !replace && !flush && st.st_size <= kDirectLimit;
-    if (const int error = direct ? out.OpenAsTarget(target) : out.Open(DirectoryPart(target)))
-        return error;
-    if (const int error = ByteCopier(in.get(), out.Fd()).CopyAll(onChunk))
-        return error;
-    if (flush)
-        KeepOwner(out.Fd(), st);
-    ::fchmod(out.Fd(), st.st_mode & 07777); // file systems without modes refuse; the copy still counts
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
-    ::futimens(out.Fd(), times);
-    if (flush && ::fsync(out.Fd()) != 0)
-        return errno;
-    if (const int error = out.Publish(target, replace))
-        return error;
-    return flush ? FlushDirectoryOf(target) : 0;
+    if (const int error = out.Open(to.Fd()))
+        return TargetError(error);
+    copied.temporaryName = out.HasTemporaryName();
+    if (const int error = FileDataCopier(in.get(), st, out.Fd(), to.Status().st_dev).CopyAll(onChunk))
+        return TargetError(error);
+    ApplyMetadata(in.get(), out.Fd(), st);
+    struct stat made {};
+    if (wantCopyId && ::fstat(out.Fd(), &made) == 0)
+        copied.copy = FileId::Of(made);
+    return TargetError(out.Publish(targetName, replace));
 }
 
 } // namespace
 
-int CopyFileTo(const std::string& source, const std::string& target, bool replace,
-               const ChunkCallback& onChunk, bool flush)
+TransferResult CopyEntryAt(const DirectoryHandle& from, const std::string& name, const DirectoryHandle& to,
+                           const std::string& targetName, bool replace, const ChunkCallback& onChunk,
+                           HardLinkMap* links, CopiedFile* copied)
 {
-    struct stat st {};
-    if (::lstat(source.c_str(), &st) != 0)
-        return errno;
+    CopiedFile record;
+    struct stat& st = record.source;
+    if (::fstatat(from.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return SourceError(errno);
     if (S_ISDIR(st.st_mode))
-        return EISDIR;
-    // A small new file checks for an existing target by its exclusive creation.
-    const bool checkedOnCreation = S_ISREG(st.st_mode) && !replace && !flush && st.st_size <= kDirectLimit;
-    if (const int error = checkedOnCreation ? 0 : CheckTarget(st, target, replace))
-        return error;
+        return SourceError(EISDIR);
+    const bool lookFirst = replace || !S_ISREG(st.st_mode) || st.st_size > kLookFirstSize;
+    if (const int error = lookFirst ? CheckTarget(st, to, targetName, replace) : 0)
+        return TargetError(error);
+    const bool severalNames = links && S_ISREG(st.st_mode) && st.st_nlink > 1;
+    if (severalNames && links->LinkToCopy(st, to, targetName) == 0) {
+        if (copied)
+            *copied = record;
+        return {};
+    }
+    TransferResult result;
     if (S_ISLNK(st.st_mode))
-        return CopyLink(source, st, target, replace);
-    if (!S_ISREG(st.st_mode))
-        return CopySpecial(st, target, replace);
-    return CopyRegular(source, target, replace, onChunk, flush);
+        result = CopyLink(from, name, st, to, targetName, replace);
+    else if (!S_ISREG(st.st_mode))
+        result = CopySpecial(st, to, targetName, replace);
+    else
+        result = CopyRegular(from, name, to, targetName, replace, onChunk, severalNames, record);
+    if (result.error == 0 && severalNames)
+        links->Remember(st, to, targetName, record.copy);
+    if (result.error == 0 && copied)
+        *copied = record;
+    return result;
 }
 
-int MoveFileTo(const std::string& source, const std::string& target, bool replace,
-               const ChunkCallback& onChunk)
+TransferResult RenameEntryAt(const DirectoryHandle& from, const std::string& name, const DirectoryHandle& to,
+                             const std::string& targetName, bool replace)
 {
-    struct stat st {};
-    if (::lstat(source.c_str(), &st) != 0)
-        return errno;
-    if (const int error = CheckTarget(st, target, replace))
-        return error;
-    const int error = replace ? (::rename(source.c_str(), target.c_str()) == 0 ? 0 : errno)
-                              : RenameNoReplace(source, target);
-    if (error != EXDEV || S_ISDIR(st.st_mode))
-        return error;
-    if (const int copyError = CopyFileTo(source, target, replace, onChunk, /*flush=*/true))
-        return copyError;
-    if (::unlink(source.c_str()) != 0) {
-        const int unlinkError = errno;
-        if (!replace)
-            ::unlink(target.c_str());
-        return unlinkError;
+    int error = 0;
+    if (!replace) {
+        error = RenameNoReplaceAt(from.Fd(), name, to.Fd(), targetName);
+    } else {
+        struct stat st {};
+        if (::fstatat(from.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return SourceError(errno);
+        // rename() between two names of one file succeeds and does nothing: both names would stay.
+        error = CheckTarget(st, to, targetName, true);
+        if (error == 0 && ::renameat(from.Fd(), name.c_str(), to.Fd(), targetName.c_str()) != 0)
+            error = errno;
     }
-    return 0;
+    if (error == ENOENT)
+        return SourceError(error);
+    if (error == EACCES || error == EPERM)
+        return {error, ::faccessat(to.Fd(), ".", W_OK | X_OK, AT_EACCESS) == 0};
+    return TargetError(error);
 }
 
-int MakeDirectoryLike(const std::string& path, const std::string& templatePath, bool flushAcross)
+int MakeDirectoryAt(const DirectoryHandle& parent, const std::string& name, DirectoryHandle& made, bool& created)
 {
-    struct stat st {};
-    const bool known = ::stat(templatePath.c_str(), &st) == 0;
-    const mode_t mode = known ? (st.st_mode & 07777) : 0777;
-    // The owner keeps full access to the copy so that it can be filled (and later deleted);
-    // chmod because mkdir's mode passes through the umask.
-    if (::mkdir(path.c_str(), mode | S_IRWXU) == 0) {
-        ::chmod(path.c_str(), mode | S_IRWXU);
-        struct stat made {};
-        if (flushAcross && known && ::stat(path.c_str(), &made) == 0 && made.st_dev != st.st_dev)
-            return FlushDirectoryOf(path);
+    created = ::mkdirat(parent.Fd(), name.c_str(), S_IRWXU) == 0;
+    if (!created && errno != EEXIST)
+        return errno;
+    made = parent.Child(name);
+    if (made.IsOpen())
         return 0;
-    }
-    if (errno != EEXIST)
-        return errno;
-    struct stat existing {};
-    return ::lstat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode) ? 0 : EEXIST;
+    return made.Error() == ENOTDIR || made.Error() == ELOOP ? EEXIST : made.Error();
+}
+
+void FinishDirectory(const DirectoryHandle& made, const DirectoryHandle& source)
+{
+    const struct stat& st = source.Status();
+    const bool ownerKept = KeepOwner(made.Fd(), st);
+    CopyExtendedAttributes(source.Fd(), made.Fd());
+    ::fchmod(made.Fd(), CopyMode(st, ownerKept));
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ::futimens(made.Fd(), times);
 }
 
 int RemoveFile(const std::string& path)
@@ -264,9 +238,14 @@ int RemoveFileAt(int dirFd, const std::string& name)
         return errno;
     if (S_ISDIR(st.st_mode))
         return EISDIR;
-    if (!S_ISLNK(st.st_mode) && !(st.st_mode & S_IWUSR))
+    if (IsReadOnly(st))
         return EACCES;
     return ::unlinkat(dirFd, name.c_str(), 0) == 0 ? 0 : errno;
+}
+
+bool IsReadOnly(const struct stat& st)
+{
+    return !S_ISLNK(st.st_mode) && !S_ISDIR(st.st_mode) && !(st.st_mode & S_IWUSR);
 }
 
 bool IsDirectoryPath(const std::string& path)
@@ -278,7 +257,7 @@ bool IsDirectoryPath(const std::string& path)
 bool IsSameFile(const std::string& path, const std::string& other)
 {
     struct stat a {}, b {};
-    return ::lstat(path.c_str(), &a) == 0 && ::lstat(other.c_str(), &b) == 0 && SameInode(a, b);
+    return ::lstat(path.c_str(), &a) == 0 && ::lstat(other.c_str(), &b) == 0 && FileId::Of(a) == FileId::Of(b);
 }
 
 } // namespace virlo

@@ -1,46 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <string>
+#include "FileDataCopier.h"
+#include "FileIdentity.h"
 
-// The file-system steps of copy, move and delete. Each returns 0 or an errno value (ECANCELED when
-// the chunk callback asked to stop). None of them follows a symbolic link: a link is copied, moved
-// and removed as a link.
+#include <string>
+#include <sys/stat.h>
+
+// The file-system steps of copy, move and delete, done relative to open directories. None of them
+// follows a symbolic link: a link is copied, moved and removed as a link.
 namespace virlo {
 
-// Called after every chunk of file data with the bytes just written; false stops the transfer.
-using ChunkCallback = std::function<bool(uint64_t bytes)>;
+class DirectoryHandle;
+class HardLinkMap;
 
-// Copies the file, link or special file `source` to `target`, keeping the mode and the access and
-// modification times. Without `replace` an existing `target` fails with EEXIST; with it the old
-// file is exchanged for the complete copy in one rename. A copy onto the source itself (same file,
-// whatever the name) fails with EEXIST and changes nothing. With `flush` the data and the new name
-// reach the disk before this returns (and the owner is kept where allowed). A copy that fails or
-// is stopped leaves no file under `target`'s name. A directory `source` fails with EISDIR.
-int CopyFileTo(const std::string& source, const std::string& target, bool replace,
-               const ChunkCallback& onChunk, bool flush = false);
+// How one step went: 0 or an errno value (ECANCELED when the chunk callback asked to stop), and
+// whether that error lies with the source (it cannot be read, or cannot leave its directory)
+// rather than with the destination.
+struct TransferResult {
+    int error = 0;
+    bool atSource = false;
+};
 
-// Moves `source` to `target` by renaming it; across file systems by a flushed copy followed by the
-// removal of the source (when the source cannot be removed, a new copy made without `replace` is
-// taken back, so there is still exactly one). Existing targets as in CopyFileTo. A directory is
-// only renamed, never copied (EXDEV then).
-int MoveFileTo(const std::string& source, const std::string& target, bool replace,
-               const ChunkCallback& onChunk);
+// What CopyEntryAt copied: the source as its data were read, and the copy it made.
+struct CopiedFile {
+    struct stat source {};
+    FileId copy;                // filled for files with several names only
+    bool temporaryName = false; // the copy was staged under a hidden name in its directory
+};
 
-// Creates the directory `path` with the permissions of the directory `templatePath` (and full
-// access for the owner). With `flushAcross`, on another file system than the template's, its name
-// reaches the disk before this returns: a move removes sources once their copies are on the disk,
-// and a copy is only there when the directory holding it is. An existing directory counts as
-// created (0); an existing non-directory gives EEXIST.
-int MakeDirectoryLike(const std::string& path, const std::string& templatePath, bool flushAcross = false);
+// Copies the file, link or special file `name` of `from` to `targetName` in `to`, keeping its
+// mode, modification and access times, extended attributes where the target has them, and its
+// owner where this user may give it (root); when the copy's owner or group differs from the
+// source's, the setuid and setgid bits are cleared, as `cp` does. A regular file is written under
+// a staging name and appears under `targetName` only when complete. Without `replace` an existing
+// target fails with EEXIST; with it, the old file is exchanged for the complete copy in one
+// rename, so a failed or stopped replace leaves the old file whole. A copy onto the source itself
+// (same file, whatever the name) fails with EEXIST and changes nothing. A directory gives EISDIR.
+// With `links`, a file with several names whose copy this tree already holds becomes another link
+// to that copy, and a copied one is remembered there. `copied`, when given, is filled on success.
+TransferResult CopyEntryAt(const DirectoryHandle& from, const std::string& name, const DirectoryHandle& to,
+                           const std::string& targetName, bool replace, const ChunkCallback& onChunk,
+                           HardLinkMap* links = nullptr, CopiedFile* copied = nullptr);
+
+// Renames `name` of `from` to `targetName` in `to`: files, links and whole directories. Without
+// `replace` an existing target fails with EEXIST, as it does when the target is the source itself
+// under another name. EXDEV when the two lie on different file systems: the caller copies then.
+// Permission denied lies with the source when the destination directory is writable.
+TransferResult RenameEntryAt(const DirectoryHandle& from, const std::string& name, const DirectoryHandle& to,
+                             const std::string& targetName, bool replace);
+
+// Creates the directory `name` in `parent` for a copy, accessible to its owner only while it is
+// filled, and opens it as `made`. An existing directory of that name is opened and used as it is
+// (`created` false); a non-directory in the way gives EEXIST.
+int MakeDirectoryAt(const DirectoryHandle& parent, const std::string& name, DirectoryHandle& made, bool& created);
+// Gives a directory made by MakeDirectoryAt what `source` has: owner where allowed, extended
+// attributes, mode and times (last, once its contents are complete, as writing into it changes
+// its times).
+void FinishDirectory(const DirectoryHandle& made, const DirectoryHandle& source);
 
 // Deletes a file or a link. A file whose owner write bit is clear is refused with EACCES, as the
 // program's users expect of a read-only file; a directory gives EISDIR.
 int RemoveFile(const std::string& path);
 // The same for the entry `name` of the directory open as `dirFd`.
 int RemoveFileAt(int dirFd, const std::string& name);
+
+// Whether the file `st` describes counts as read-only: a file or special file whose owner write
+// bit is clear (a link has no bits of its own).
+bool IsReadOnly(const struct stat& st);
 
 // Whether `path` is a directory itself (not a link to one).
 bool IsDirectoryPath(const std::string& path);

@@ -49,7 +49,8 @@ public:
 };
 
 // Records the files an operation reports and lets a test act at a given moment: press Cancel when
-// the n-th file starts or after so many bytes, or run any step (remove a source, say).
+// the n-th file starts or after so many bytes, or run any step when a file starts or a chunk is
+// written (remove or replace a source, exchange a directory for a link, kill the process).
 class RecordingProgress : public OperationProgress {
 public:
     std::vector<std::string> started;
@@ -59,6 +60,7 @@ public:
     int cancelAtFile = -1;         // 0-based index of the StartFile call that presses Cancel
     uint64_t cancelAfterBytes = 0; // 0: never
     std::function<void(const std::string&)> onStart;
+    std::function<void(uint64_t total)> onBytes; // after each chunk, with the bytes so far
 
     void Begin(Kind) override { ++begun; }
     void StartFile(const std::string& path) override
@@ -75,6 +77,8 @@ public:
         bytes += n;
         if (crossed)
             cancel_ = true;
+        if (onBytes)
+            onBytes(bytes);
     }
     void FinishFile() override { ++finished; }
     void End() override { ++ended; }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "DirectoryHandle.h"
 #include "FileError.h"
 #include "FileOpsFixtures.h"
 #include "FileTransfer.h"
@@ -13,15 +14,25 @@
 using namespace virlo;
 using namespace virlo::test;
 
+namespace {
+
+DirectoryHandle OpenDir(const std::string& path)
+{
+    return DirectoryHandle::Open(path, /*followLink=*/false);
+}
+
+} // namespace
+
 TEST(FileTransfer, AFileIsNeverCopiedOrMovedOntoItself)
 {
     TempDir dir;
     const std::string a = dir.MakeFileWith("a", "precious");
     ::link(a.c_str(), (dir / "hardlink").c_str());
+    const DirectoryHandle d = OpenDir(dir.Path());
     for (const bool replace : {false, true}) {
-        EXPECT_EQ(CopyFileTo(a, a, replace, {}), EEXIST);
-        EXPECT_EQ(CopyFileTo(a, dir / "hardlink", replace, {}), EEXIST);
-        EXPECT_EQ(MoveFileTo(a, dir / "hardlink", replace, {}), EEXIST);
+        EXPECT_EQ(CopyEntryAt(d, "a", d, "a", replace, {}).error, EEXIST);
+        EXPECT_EQ(CopyEntryAt(d, "a", d, "hardlink", replace, {}).error, EEXIST);
+        EXPECT_EQ(RenameEntryAt(d, "a", d, "hardlink", replace).error, EEXIST);
     }
     EXPECT_EQ(ReadAll(a), "precious");
     EXPECT_EQ(ReadAll(dir / "hardlink"), "precious");
@@ -34,8 +45,9 @@ TEST(FileTransfer, AReplaceExchangesTheWholeFileAtOnce)
     const std::string dst = dir.MakeFileWith("dst", "old");
     const int reader = ::open(dst.c_str(), O_RDONLY);
 
-    EXPECT_EQ(CopyFileTo(src, dst, false, {}), EEXIST);
-    EXPECT_EQ(CopyFileTo(src, dst, true, {}), 0);
+    const DirectoryHandle d = OpenDir(dir.Path());
+    EXPECT_EQ(CopyEntryAt(d, "src", d, "dst", false, {}).error, EEXIST);
+    EXPECT_EQ(CopyEntryAt(d, "src", d, "dst", true, {}).error, 0);
 
     EXPECT_EQ(ReadAll(dst), "new contents");
     char old[8] = {};
@@ -48,7 +60,8 @@ TEST(FileTransfer, SpecialFilesAreRecreatedNotRead)
 {
     TempDir dir;
     ::mkfifo((dir / "fifo").c_str(), 0640);
-    EXPECT_EQ(CopyFileTo(dir / "fifo", dir / "copy", false, {}), 0);
+    const DirectoryHandle d = OpenDir(dir.Path());
+    EXPECT_EQ(CopyEntryAt(d, "fifo", d, "copy", false, {}).error, 0);
     struct stat st {};
     ASSERT_EQ(::lstat((dir / "copy").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -65,10 +78,16 @@ TEST(FileTransfer, DirectoriesAndReadOnlyFiles)
     EXPECT_EQ(RemoveFile(ro), EACCES);
     EXPECT_EQ(RemoveFile(templ), EISDIR);
     EXPECT_EQ(RemoveFile(dir / "missing"), ENOENT);
-    EXPECT_EQ(CopyFileTo(templ, dir / "x", false, {}), EISDIR);
-    EXPECT_EQ(MakeDirectoryLike(dir / "made", templ), 0);
-    EXPECT_EQ(MakeDirectoryLike(dir / "made", templ), 0) << "an existing directory is used";
-    EXPECT_EQ(MakeDirectoryLike(ro, templ), EEXIST);
+    const DirectoryHandle d = OpenDir(dir.Path());
+    EXPECT_EQ(CopyEntryAt(d, "templ", d, "x", false, {}).error, EISDIR);
+    DirectoryHandle made;
+    bool created = false;
+    EXPECT_EQ(MakeDirectoryAt(d, "made", made, created), 0);
+    EXPECT_TRUE(created);
+    FinishDirectory(made, OpenDir(templ));
+    EXPECT_EQ(MakeDirectoryAt(d, "made", made, created), 0) << "an existing directory is used";
+    EXPECT_FALSE(created);
+    EXPECT_EQ(MakeDirectoryAt(d, "ro", made, created), EEXIST);
     struct stat st {};
     ::stat((dir / "made").c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0750u);

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TempDir.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace virlo::test {
+
+// A file system mounted for one test and unmounted when the object goes, also when the test
+// fails: a tmpfs, an ext4 or a FAT file system in an image file on a loop device (the image lives
+// in a private temporary directory of its own), or a bind mount of another directory. Mounting
+// needs root, as the tests have here and in CI; Mounted() says whether it worked and Error() why
+// not. The mount point must be an existing, empty directory; declare the object after the TempDir
+// that holds the mount point, so that it is unmounted before that tree is removed.
+class ScratchMount {
+public:
+    enum class Kind { Tmpfs, Ext4, Fat, Bind };
+
+    // `source` is the directory a Bind mount shows; the size is that of a tmpfs or an image.
+    ScratchMount(Kind kind, const std::string& mountPoint, const std::string& source = {}, int sizeMiB = 64);
+    ~ScratchMount();
+    ScratchMount(const ScratchMount&) = delete;
+    ScratchMount& operator=(const ScratchMount&) = delete;
+
+    bool Mounted() const { return mounted_; }
+    const std::string& Error() const { return error_; }
+    const std::string& Path() const { return mountPoint_; }
+    // Path() + "/" + relative.
+    std::string operator/(const std::string& relative) const { return mountPoint_ + "/" + relative; }
+
+private:
+    bool MountImage(const char* mkfs, const char* type, int sizeMiB);
+
+    std::string mountPoint_;
+    std::unique_ptr<TempDir> imageDirectory_;
+    bool mounted_ = false;
+    std::string error_;
+};
+
+// Runs a program with its arguments (no shell), its output discarded; true when it exits with 0.
+bool RunProgram(const std::vector<std::string>& arguments);
+
+} // namespace virlo::test
