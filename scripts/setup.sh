@@ -16,7 +16,7 @@ run_packages=(
 )
 # Building and running the tests and benchmarks (and the fuzzer's compiler), on top of those.
 test_packages=(
-  clang libgtest-dev libgmock-dev
+  clang libgtest-dev libgmock-dev e2fsprogs mount
   xvfb xauth xdotool x11-utils imagemagick openbox python3
 )
 

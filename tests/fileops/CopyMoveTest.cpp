@@ -29,20 +29,6 @@ struct CopyMoveTest : ::testing::Test {
     KeyState keys;
     RecordingProgress progress;
     CopyMove ops{prompter, replace, keys, progress};
-
-    SelectionSet Files(const std::vector<std::string>& paths)
-    {
-        SelectionSet s;
-        s.paths = paths;
-        return s;
-    }
-    SelectionSet Directory(const std::string& path)
-    {
-        SelectionSet s;
-        s.directorySelected = true;
-        s.selectedDirectory = path;
-        return s;
-    }
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SelectionSet.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdint>
@@ -24,6 +26,22 @@ inline std::string ReadAll(const std::string& path)
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+// A selection of files, or of one directory, as the view hands them to copy, move and delete.
+inline SelectionSet Files(const std::vector<std::string>& paths)
+{
+    SelectionSet s;
+    s.paths = paths;
+    return s;
+}
+
+inline SelectionSet Directory(const std::string& path)
+{
+    SelectionSet s;
+    s.directorySelected = true;
+    s.selectedDirectory = path;
+    return s;
 }
 
 inline bool Exists(const std::string& path)

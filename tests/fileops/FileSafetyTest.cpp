@@ -42,21 +42,6 @@ constexpr uid_t kSomeoneElse = 12345;
     if (::geteuid() != 0)                                                                                              \
     GTEST_SKIP() << "needs root, as the tests have in CI"
 
-SelectionSet Files(const std::vector<std::string>& paths)
-{
-    SelectionSet s;
-    s.paths = paths;
-    return s;
-}
-
-SelectionSet Directory(const std::string& path)
-{
-    SelectionSet s;
-    s.directorySelected = true;
-    s.selectedDirectory = path;
-    return s;
-}
-
 bool IsRealDirectory(const std::string& path)
 {
     struct stat st {};
@@ -153,6 +138,27 @@ TEST_F(FileSafetyTest, DeleteNeverEntersAFileSystemMountedInsideTheTree)
         EXPECT_FALSE(deletion.DeleteTree(d / "R/victim/mnt", true));
         EXPECT_EQ(TreeChecksums(mount.Path()), mounted);
     }
+}
+
+TEST_F(FileSafetyTest, AMoveToAnotherFileSystemLeavesAMountInsideTheTreeWhereItIs)
+{
+    REQUIRE_ROOT();
+    dir.MakeFileWith("tree/a.txt", "a");
+    dir.MakeDir("tree/mnt");
+    dir.MakeDir("dest");
+    ScratchMount inside(ScratchMount::Kind::Tmpfs, dir / "tree/mnt");
+    ScratchMount dest(ScratchMount::Kind::Tmpfs, dir / "dest");
+    ASSERT_TRUE(inside.Mounted() && dest.Mounted()) << inside.Error() << dest.Error();
+    std::ofstream(inside / "precious") << "p";
+    const auto mounted = TreeChecksums(inside.Path());
+
+    ops.MoveSelection(Directory(dir / "tree"), dest.Path());
+
+    EXPECT_EQ(ReadAll(dest / "tree/a.txt"), "a");
+    EXPECT_FALSE(Exists(dir / "tree/a.txt"));
+    EXPECT_EQ(TreeChecksums(inside.Path()), mounted);
+    EXPECT_FALSE(Exists(dest / "tree/mnt/precious"));
+    EXPECT_TRUE(ReportNames(prompter, {dir / "tree/mnt"}, texts::kLeftOutOtherFileSystem));
 }
 
 TEST_F(FileSafetyTest, ADirectoryExchangedForALinkMidwayLeadsNowhereElse)
@@ -267,7 +273,7 @@ TEST_F(FileSafetyTest, AMoveAcrossFileSystemsKeepsTheCopyWhenTheSourceChangesOrV
             EXPECT_EQ(Exists(d / "tree"), !c.tree);
         } else {
             EXPECT_EQ(ReadAll(a), c.fault == Fault::SavedAnew ? "the new version" : Pattern(5000, 1) + "more");
-            EXPECT_TRUE(ReportNames(p, {a}, texts::kLeftOutChangedWhileMoved)) << (p.shown.empty() ? "" : p.shown[0].text);
+            ASSERT_TRUE(ReportNames(p, {a}, texts::kLeftOutChangedWhileMoved)) << (p.shown.empty() ? "" : p.shown[0].text);
             EXPECT_EQ(p.shown[0].caption, "Message");
         }
     }
@@ -478,7 +484,7 @@ TEST_F(FileSafetyTest, AReplaceNeverOverwritesAReadOnlyFileOrADirectory)
         EXPECT_EQ(ReadAll(source), "new");
         EXPECT_EQ(ReadAll(d / "dest/b"), "b") << "the others go on";
         const char* reason = c.directory ? texts::kLeftOutDirectoryInTheWay : texts::kLeftOutReadOnlyTarget;
-        EXPECT_TRUE(ReportNames(p, {d / "dest/a"}, reason)) << (p.shown.empty() ? "" : p.shown[0].text);
+        ASSERT_TRUE(ReportNames(p, {d / "dest/a"}, reason)) << (p.shown.empty() ? "" : p.shown[0].text);
         EXPECT_EQ(p.shown[0].text.ends_with(texts::kReadOnlyAdvice), !c.directory);
     }
 }

@@ -45,15 +45,12 @@ ScratchMount::ScratchMount(Kind kind, const std::string& mountPoint, const std::
         error_ = mounted_ ? "" : std::strerror(errno);
         break;
     case Kind::Ext4:
-        mounted_ = MountImage("mkfs.ext4", "ext4", sizeMiB);
-        break;
-    case Kind::Fat:
-        mounted_ = MountImage("mkfs.fat", "vfat", sizeMiB);
+        mounted_ = MountExt4Image(sizeMiB);
         break;
     }
 }
 
-bool ScratchMount::MountImage(const char* mkfs, const char* type, int sizeMiB)
+bool ScratchMount::MountExt4Image(int sizeMiB)
 {
     imageDirectory_ = std::make_unique<TempDir>();
     const std::string image = *imageDirectory_ / "image";
@@ -61,14 +58,13 @@ bool ScratchMount::MountImage(const char* mkfs, const char* type, int sizeMiB)
         error_ = "cannot make the image file";
         return false;
     }
-    const bool made = std::string(type) == "ext4" ? RunProgram({mkfs, "-q", "-F", image}) : RunProgram({mkfs, image});
-    if (!made) {
-        error_ = std::string(mkfs) + " failed";
+    if (!RunProgram({"mkfs.ext4", "-q", "-F", image})) {
+        error_ = "mkfs.ext4 failed";
         return false;
     }
     // mount(8) finds a free loop device and lets it go again when the file system is unmounted.
-    if (!RunProgram({"mount", "-t", type, "-o", "loop", image, mountPoint_})) {
-        error_ = std::string("mount -o loop of an ") + type + " image failed";
+    if (!RunProgram({"mount", "-t", "ext4", "-o", "loop", image, mountPoint_})) {
+        error_ = "mount -o loop of an ext4 image failed";
         return false;
     }
     return true;

@@ -10,14 +10,14 @@
 namespace virlo::test {
 
 // A file system mounted for one test and unmounted when the object goes, also when the test
-// fails: a tmpfs, an ext4 or a FAT file system in an image file on a loop device (the image lives
-// in a private temporary directory of its own), or a bind mount of another directory. Mounting
+// fails: a tmpfs, an ext4 file system in an image file on a loop device (the image lives in a
+// private temporary directory of its own), or a bind mount of another directory. Mounting
 // needs root, as the tests have here and in CI; Mounted() says whether it worked and Error() why
 // not. The mount point must be an existing, empty directory; declare the object after the TempDir
 // that holds the mount point, so that it is unmounted before that tree is removed.
 class ScratchMount {
 public:
-    enum class Kind { Tmpfs, Ext4, Fat, Bind };
+    enum class Kind { Tmpfs, Ext4, Bind };
 
     // `source` is the directory a Bind mount shows; the size is that of a tmpfs or an image.
     ScratchMount(Kind kind, const std::string& mountPoint, const std::string& source = {}, int sizeMiB = 64);
@@ -32,7 +32,7 @@ public:
     std::string operator/(const std::string& relative) const { return mountPoint_ + "/" + relative; }
 
 private:
-    bool MountImage(const char* mkfs, const char* type, int sizeMiB);
+    bool MountExt4Image(int sizeMiB);
 
     std::string mountPoint_;
     std::unique_ptr<TempDir> imageDirectory_;
