@@ -5,6 +5,7 @@
 #include "CommandTable.h"
 #include "DataDirectory.h"
 #include "FileMenuCommands.h"
+#include "FindFileCommand.h"
 #include "MovementCommands.h"
 #include "ViewMenuCommands.h"
 #include "FileOperations.h"
@@ -69,6 +70,7 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
     handlers_.push_back(std::move(movement));
     handlers_.push_back(std::make_unique<ViewMenuCommands>(*this));
     handlers_.push_back(std::make_unique<FileMenuCommands>(*this));
+    handlers_.push_back(std::make_unique<FindFileCommand>(*this));
     handlers_.push_back(std::make_unique<OptionsMenuCommands>(*this));
     auto fileOps = std::make_unique<FileOperations>(*this);
     fileOps_ = fileOps.get();

@@ -51,19 +51,23 @@ void Travel::Start(const SceneObject& target, bool keepCurrentDirectory)
 
     const TargetBox& b = p_.targetBox;
     const int mode = p_.settings.animation;
-    if (mode == kNone) {
+    // "None" keeps a double-click from moving the camera. A file's drawer is where Find File
+    // brings the user to the match, so that jump is made in every mode: without the sound here.
+    if (mode == kNone && !keepCurrentDirectory) {
         p_.scene.BuildFileDrawers(p_.tree, p_.settings, p_.filter, b.x, b.z, b.width);
         p_.host.RenderNow();
         return;
     }
-    if (mode == kInstant) {
+    if (mode == kInstant || mode == kNone) {
         SetCamera(TargetPose(keepCurrentDirectory));
         p_.tree.RefreshSummary(p_.currentDirectory);
         p_.scene.LayOutRows(p_.tree, p_.settings, p_.currentDirectory);
+        // The drawers stand in front of the directory's box again, not in front of the drawer.
         if (keepCurrentDirectory)
             CopyCurrentDirectoryBox();
         p_.scene.BuildFileDrawers(p_.tree, p_.settings, p_.filter, b.x, b.z, b.width);
-        p_.host.PlaySound(p_.settings.shortSound);
+        if (mode == kInstant)
+            p_.host.PlaySound(p_.settings.shortSound);
         p_.host.RenderNow();
         p_.host.UpdateScrollBars();
         return;

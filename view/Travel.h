@@ -40,7 +40,9 @@ public:
     explicit Travel(Parts parts) : p_(parts) {}
 
     // `target` is the box travelled to; its geometry is already in the target box. A directory box
-    // (`keepCurrentDirectory` false) becomes the current directory; a file's drawer keeps it.
+    // (`keepCurrentDirectory` false) becomes the current directory; a file's drawer keeps it, and
+    // the camera goes in front of it in every mode ("None" jumps, as the instant mode does,
+    // without a sound): only a double-click on a box stays where it is in mode "None".
     void Start(const SceneObject& target, bool keepCurrentDirectory);
     // One timer tick: the camera at the elapsed fraction of the flight, or the arrival.
     void OnTick();
