@@ -2,9 +2,7 @@
 #include "SearchForFileForm.h"
 
 #include "BackgroundSearch.h"
-#include "TextCompare.h"
 
-#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <unistd.h>
@@ -12,13 +10,6 @@
 namespace virlo {
 
 namespace {
-
-// The list's order: without regard to case; paths that differ only in case keep a fixed order.
-bool Before(const std::string& a, const std::string& b)
-{
-    const int c = CompareNoCase(a, b);
-    return c != 0 ? c < 0 : a < b;
-}
 
 std::string WorkingDirectory()
 {
@@ -62,7 +53,7 @@ void SearchForFileForm::Search()
 {
     Stop();
     beforeListChange();
-    results_.clear();
+    matches_.Clear();
     afterListChange();
     result.clear();
     SearchOptions options {FilePattern(pattern), LimitOf(limitText), searchSubdirectories, showSystem_, showHidden_};
@@ -71,20 +62,17 @@ void SearchForFileForm::Search()
 
 bool SearchForFileForm::Poll()
 {
-    if (!search_)
+    if (search_) {
+        // Whether it still ran is asked first: a search that had ended has handed over every match.
+        const bool running = search_->IsRunning();
+        matches_.Add(search_->TakeMatches(), !running);
+        if (!running)
+            search_.reset();
+    }
+    if (!matches_.Ready())
         return false;
-    // Whether it still ran is asked first: a search that had ended has handed over every match.
-    const bool running = search_->IsRunning();
-    std::vector<std::string> found = search_->TakeMatches();
-    if (!running)
-        search_.reset();
-    if (found.empty())
-        return false;
-    std::sort(found.begin(), found.end(), Before);
     beforeListChange();
-    const auto middle = results_.insert(results_.end(), std::make_move_iterator(found.begin()),
-                                        std::make_move_iterator(found.end()));
-    std::inplace_merge(results_.begin(), middle, results_.end(), Before);
+    matches_.Show();
     afterListChange();
     return true;
 }
@@ -92,11 +80,12 @@ bool SearchForFileForm::Poll()
 void SearchForFileForm::Stop()
 {
     search_.reset();
+    matches_.DropPending(); // what was found but is not listed yet stays out
 }
 
 bool SearchForFileForm::IsSearching() const
 {
-    return search_ != nullptr;
+    return search_ != nullptr || matches_.Pending();
 }
 
 std::string SearchForFileForm::SearchedDirectory() const
@@ -106,15 +95,13 @@ std::string SearchForFileForm::SearchedDirectory() const
 
 void SearchForFileForm::SelectRow(int row)
 {
-    result = row >= 0 && static_cast<size_t>(row) < results_.size() ? results_[row] : std::string();
+    const std::vector<std::string>& paths = matches_.Paths();
+    result = row >= 0 && static_cast<size_t>(row) < paths.size() ? paths[row] : std::string();
 }
 
 int SearchForFileForm::SelectedRow() const
 {
-    if (result.empty())
-        return -1;
-    const auto it = std::lower_bound(results_.begin(), results_.end(), result, Before);
-    return it != results_.end() && *it == result ? static_cast<int>(it - results_.begin()) : -1;
+    return result.empty() ? -1 : matches_.RowOf(result);
 }
 
 } // namespace virlo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "MatchList.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,16 +44,16 @@ public:
     // searching with the fields as they are.
     void Search();
     // Takes the matches found since the last call into the list, keeping it sorted (without regard
-    // to case). True when the list changed.
+    // to case); a long list takes them in larger batches (MatchList). True when the list changed.
     bool Poll();
     // Ends a running search at once; the list keeps what it holds.
     void Stop();
-    // From Search until a Poll has taken the last match of a search that ended, or Stop.
+    // From Search until a Poll has put the last match of a search that ended into the list, or Stop.
     bool IsSearching() const;
     // The directory being searched, "" when no search runs.
     std::string SearchedDirectory() const;
 
-    const std::vector<std::string>& Results() const { return results_; }
+    const std::vector<std::string>& Results() const { return matches_.Paths(); }
     // The list's selection changed to `row` (-1: nothing selected).
     void SelectRow(int row);
     // The row of the chosen path, -1 when none is chosen.
@@ -60,7 +62,7 @@ public:
 private:
     bool showHidden_;
     bool showSystem_;
-    std::vector<std::string> results_;
+    MatchList matches_;
     std::unique_ptr<BackgroundSearch> search_;
 };
 

@@ -3,9 +3,19 @@
 
 #include <QFile>
 #include <QString>
-#include <cctype>
 
 namespace virlo {
+
+namespace {
+
+// Inline rather than the C library's tolower: sorting long lists of paths spends most of its time
+// here.
+int LowerAscii(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+}
+
+} // namespace
 
 int CompareNoCase(const std::string& a, const std::string& b)
 {
@@ -20,7 +30,7 @@ int CompareNoCase(const std::string& a, const std::string& b)
             const QString qb = QFile::decodeName(QByteArray::fromRawData(b.data() + i, int(b.size() - i)));
             return qa.compare(qb, Qt::CaseInsensitive);
         }
-        const int la = std::tolower(ca), lb = std::tolower(cb);
+        const int la = LowerAscii(ca), lb = LowerAscii(cb);
         if (la != lb)
             return la - lb;
     }

@@ -10,7 +10,13 @@
 // `find TREE -iname '*.log' -not -path '*/.*'`, the two taking turns at going first; both lists
 // are checked against the fixture's. Printed: medians and ranges of wall and processor time over
 // the rounds, and the median of the rounds' ratios (ours over find's).
+//
+// Then the dialog's side: "*.*" lists every visible file (196,000) through the search form, polled
+// every 50 ms as the dialog polls it. Printed: the time until the sorted list is complete and the
+// longest a single poll held the window's thread.
 #include "BackgroundSearch.h"
+#include "SearchForFileForm.h"
+#include "TextCompare.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +27,7 @@
 #include <functional>
 #include <spawn.h>
 #include <string>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -156,6 +163,33 @@ void Report(const char* what, const std::vector<Run>& find, const std::vector<Ru
                 sf.median, sf.low, sf.high, sv.median, sv.low, sv.high, sr.median, sr.low, sr.high);
 }
 
+// The dialog's polling of a search that lists every file: how long until the list is complete,
+// and the longest single poll (the time the window could not answer).
+void ReportPolling(const std::string& root, size_t files)
+{
+    SearchForFileForm form(root, false, false);
+    form.limitText = std::to_string(1 << 30);
+    const auto start = std::chrono::steady_clock::now();
+    form.Search();
+    double longest = 0;
+    int polls = 0;
+    while (form.IsSearching()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto before = std::chrono::steady_clock::now();
+        form.Poll();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count());
+        ++polls;
+    }
+    const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const auto before = [](const std::string& a, const std::string& b) { return CompareNoCase(a, b) < 0; };
+    if (form.Results().size() != files || !std::is_sorted(form.Results().begin(), form.Results().end(), before)) {
+        std::fprintf(stderr, "the form listed %zu paths, expected %zu\n", form.Results().size(), files);
+        std::exit(1);
+    }
+    std::printf("dialog: *.* listed %zu paths sorted in %.0f ms over %d polls; longest poll %.1f ms\n",
+                form.Results().size(), total, polls, longest);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -187,6 +221,8 @@ int main(int argc, char** argv)
     }
     Report("wall", findRuns, virloRuns, &Run::wall);
     Report("cpu", findRuns, virloRuns, &Run::cpu);
+    const int files = kTop * kMiddle * kLeaves * kFilesPerLeaf;
+    ReportPolling(root, files - files / 50); // one file in 50 is hidden
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
     return 0;

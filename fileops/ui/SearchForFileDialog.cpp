@@ -29,7 +29,7 @@ QString Decoded(const std::string& bytes)
 
 SearchForFileDialog::SearchForFileDialog(const std::string& startDirectory, bool showHidden, bool showSystem,
                                          QWidget* parent)
-    : QDialog(parent), form_(startDirectory, showHidden, showSystem), model_(new SearchResultsModel(form_.Results(), this)),
+    : QDialog(parent), form_(startDirectory, showHidden, showSystem), model_(new SearchResultsModel(form_, this)),
       pattern_(new QLineEdit(this)), directory_(new RawNameEdit(this)),
       subdirectories_(new QCheckBox(texts::kSearchSubdirectoriesBox, this)), limit_(new QLineEdit(this)),
       search_(new QPushButton(texts::kSearchButton, this)), done_(new QPushButton(texts::kDoneButton, this)),

@@ -2,17 +2,17 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <string>
-#include <vector>
 
 namespace virlo {
 
-// The search dialog's list: one row per path of a sorted list that the search form owns, shown
-// decoded. The form tells it before and after every change of the list.
+class SearchForFileForm;
+
+// The search dialog's list: one row per match in the search form's sorted list, shown decoded.
+// The form tells it before and after every change of the list.
 class SearchResultsModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    SearchResultsModel(const std::vector<std::string>& paths, QObject* parent) : QAbstractListModel(parent), paths_(paths) {}
+    SearchResultsModel(const SearchForFileForm& form, QObject* parent) : QAbstractListModel(parent), form_(form) {}
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -21,7 +21,7 @@ public:
     void AfterChange() { endResetModel(); }
 
 private:
-    const std::vector<std::string>& paths_;
+    const SearchForFileForm& form_;
 };
 
 } // namespace virlo

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FilePattern.h"
+#include "MatchList.h"
 #include "SearchFiles.h"
 #include "SearchForFileForm.h"
 #include "SearchList.h"
 #include "TempDir.h"
 #include "Unprivileged.h"
 
+#include <QString>
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <set>
@@ -229,4 +232,36 @@ TEST_F(SearchFilesTest, StopEndsTheSearchAtOnce)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(form.Poll());
     EXPECT_EQ(form.Results().size(), listed);
+}
+
+TEST(MatchList, BatchesMergeIntoOneSortedListWithoutLosingAny)
+{
+    MatchList list;
+    std::vector<std::string> all;
+    // Batches that arrive while a merge runs wait for it; the last one is merged at once.
+    for (int batch = 0; batch < 6; ++batch) {
+        std::vector<std::string> found;
+        for (int i = 0; i < 50; ++i)
+            found.push_back("/d" + std::to_string((i * 7 + batch) % 13) + (i % 2 ? "/F" : "/f") + std::to_string(batch * 50 + i));
+        all.insert(all.end(), found.begin(), found.end());
+        list.Add(std::move(found), batch == 5);
+        if (batch % 2 == 0)
+            while (list.Pending() && !list.Ready())
+                std::this_thread::yield();
+        if (list.Ready())
+            list.Show();
+    }
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         list.Pending() && std::chrono::steady_clock::now() < deadline;)
+        if (list.Ready())
+            list.Show();
+    std::vector<std::string> shown = list.Paths();
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end(), [](const std::string& a, const std::string& b) {
+        return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) < 0;
+    }));
+    std::sort(shown.begin(), shown.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(shown, all);
+    EXPECT_EQ(list.RowOf(list.Paths()[7]), 7);
+    EXPECT_EQ(list.RowOf("/nowhere"), -1);
 }
