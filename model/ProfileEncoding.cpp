@@ -13,7 +13,12 @@ float ReadScaled(const Profile& profile, const std::string& key, float scale, fl
     const std::string text = profile.ReadString(Section::Sizes, key, "");
     if (text.empty())
         return def;
-    return static_cast<float>(ParseLeadingInteger(text)) / scale;
+    return ScaledValue(ParseLeadingInteger(text), scale);
+}
+
+float ScaledValue(long scaledValue, float scale)
+{
+    return static_cast<float>(scaledValue) / scale;
 }
 
 void WriteScaledText(Profile& profile, const std::string& key, int scaledValue)

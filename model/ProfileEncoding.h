@@ -16,8 +16,10 @@ class Profile;
 float ReadScaled(const Profile& profile, const std::string& key, float scale, float def);
 // SIZES: the integer a dialog holds (value x scale), as decimal text.
 void WriteScaledText(Profile& profile, const std::string& key, int scaledValue);
-// The integer that a scaled value is written as.
+// The integer that a scaled value is written as: value x scale to the nearest integer.
 int ScaledInteger(float value, float scale);
+// The value a scaled integer stands for, as the profile is read: integer / scale.
+float ScaledValue(long scaledValue, float scale);
 
 // COLORS: empty or missing text gives `def`; otherwise bits 0-7 red, 8-15 green, 16-23 blue, each
 // /255; alpha always from `def`.

@@ -4,6 +4,7 @@
 #include "Profile.h"
 #include "ProfileEncoding.h"
 
+#include <stdexcept>
 #include <type_traits>
 
 namespace virlo {
@@ -109,6 +110,41 @@ void ReadSettingKey(const Profile& profile, const SettingKey& entry, const Setti
                    [&](const StringKey& k) { into.*(k.field) = profile.ReadString(k.section, k.key, defaults.*(k.field)); },
                },
                entry);
+}
+
+namespace {
+
+template <class Key>
+const Key& KeyOfKind(const std::string& name)
+{
+    const SettingKey* entry = FindSettingKey(name);
+    if (!entry || !std::holds_alternative<Key>(*entry))
+        throw std::out_of_range("no such setting key: " + name);
+    return std::get<Key>(*entry);
+}
+
+} // namespace
+
+Color& ColorSetting(Settings& settings, const std::string& key)
+{
+    return ColorField(settings, KeyOfKind<ColorKey>(key));
+}
+
+const Color& ColorSetting(const Settings& settings, const std::string& key)
+{
+    return ColorField(settings, KeyOfKind<ColorKey>(key));
+}
+
+int ScaledSetting(const Settings& settings, const std::string& key)
+{
+    const ScaledKey& k = KeyOfKind<ScaledKey>(key);
+    return ScaledInteger(settings.*(k.field), k.scale);
+}
+
+void SetScaledSetting(Settings& settings, const std::string& key, int scaled)
+{
+    const ScaledKey& k = KeyOfKind<ScaledKey>(key);
+    settings.*(k.field) = ScaledValue(scaled, k.scale);
 }
 
 void WriteSettingKeys(Profile& profile, const Settings& settings, const std::vector<std::string>& keys)

@@ -57,6 +57,16 @@ void WriteSettingKeys(Profile& profile, const Settings& settings, const std::vec
 namespace Keys {
 inline const std::vector<std::string> DisplayDetail = {"HIDDEN", "SYSTEM", "FILEDETAILS"};
 inline const std::vector<std::string> Confirmation = {"FILEDEL", "DIRDEL", "MOVE", "COPY"};
+inline const std::vector<std::string> Colors = {"ROW1", "ROW2", "ROW3", "ROW4", "ROW5", "ROW6",
+                                                "ROW7", "ROW8", "TEXT", "LINE", "SELCOLOR", "FLOOR"};
+inline const std::vector<std::string> Sizes = {"WIDE", "DEEP", "HEIGHT", "XSPACE", "ZSPACE"};
+inline const std::vector<std::string> Lighting = {"AMBIENT",   "DIFFUSE",   "SPECULAR",      "LIGHTPOSX",
+                                                  "LIGHTPOSY", "LIGHTPOSZ", "SHADEMODELFLAT"};
+inline const std::vector<std::string> Floor = {"GRIDCOLOR", "GRIDTYPE", "GRIDXSPACE", "GRIDZSPACE"};
+inline const std::vector<std::string> DisplaySpeed = {"SHADEMODELFLAT",  "LINEFONTS", "FILEDETAILS",  "DIROUTLINE",
+                                                      "DIRNAMEFACEONLY", "GRIDTYPE",  "IGNOREDISTANT"};
+inline const std::vector<std::string> Layout = {"LAYOUT"};
+inline const std::vector<std::string> Font = {"FONTNAME"};
 } // namespace Keys
 
 } // namespace virlo
@@ -67,4 +77,14 @@ Color& ColorField(Settings& settings, const ColorKey& key);
 const Color& ColorField(const Settings& settings, const ColorKey& key);
 // Reads one key into `into`, falling back to the value in `defaults`.
 void ReadSettingKey(const Profile& profile, const SettingKey& key, const Settings& defaults, Settings& into);
+
+// The colour field of a COLORS key (ROW1..ROW8 included). The key must be a colour key of the
+// table; any other name is a programming error and throws std::out_of_range.
+Color& ColorSetting(Settings& settings, const std::string& key);
+const Color& ColorSetting(const Settings& settings, const std::string& key);
+// A scaled SIZES key as the integer a dialog shows and the profile holds: value x scale, to the
+// nearest integer, so that 0.15 under HEIGHT is 15 however the float came out. Same key rule.
+int ScaledSetting(const Settings& settings, const std::string& key);
+// Sets a scaled SIZES key from that integer exactly as loading reads it back (integer / scale).
+void SetScaledSetting(Settings& settings, const std::string& key, int scaled);
 } // namespace virlo

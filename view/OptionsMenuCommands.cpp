@@ -2,28 +2,148 @@
 #include "OptionsMenuCommands.h"
 
 #include "CVirloView.h"
+#include "ColorsDialog.h"
 #include "CommandTable.h"
+#include "DisplaySpeedDialog.h"
+#include "FloorDialog.h"
+#include "FontDialog.h"
+#include "LayoutDialog.h"
+#include "LightingDialog.h"
 #include "MusicDialog.h"
+#include "SceneCanvas.h"
+#include "SizesDialog.h"
 #include "SoundDialog.h"
+
+#include <algorithm>
+#include <array>
 
 namespace virlo {
 
+namespace {
+
+constexpr std::array kCommands = {Cmd::Colors, Cmd::SizingAndSpacing, Cmd::Lighting, Cmd::Floor, Cmd::Font,
+                                  Cmd::DisplaySpeed, Cmd::Layout, Cmd::Sound, Cmd::Music};
+
+} // namespace
+
 bool OptionsMenuCommands::HandlesCommand(int id) const
 {
-    return id == Cmd::Sound || id == Cmd::Music;
+    return std::find(kCommands.begin(), kCommands.end(), id) != kCommands.end();
 }
 
 void OptionsMenuCommands::OnCommand(int id)
 {
-    // The dialogs bring their players in line with the settings themselves: the Sound dialog
-    // however it closes, the Music dialog on Apply.
-    if (id == Cmd::Sound) {
-        SoundDialog dialog(view_.GetSettings(), view_.GetProfile(), view_.Effects(), &view_);
-        dialog.exec();
-    } else if (id == Cmd::Music) {
-        MusicDialog dialog(view_.GetSettings(), view_.GetProfile(), view_.Music(), &view_);
-        dialog.exec();
+    switch (id) {
+    case Cmd::Colors: Colors(); break;
+    case Cmd::SizingAndSpacing: SizingAndSpacing(); break;
+    case Cmd::Lighting: Lighting(); break;
+    case Cmd::Floor: Floor(); break;
+    case Cmd::Font: Font(); break;
+    case Cmd::DisplaySpeed: DisplaySpeed(); break;
+    case Cmd::Layout: Layout(); break;
+    case Cmd::Sound: Sound(); break;
+    case Cmd::Music: Music(); break;
+    default: break;
     }
+}
+
+template <class Dialog, class Form>
+bool OptionsMenuCommands::Applied(Form& form)
+{
+    Dialog dialog(form, &view_);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    form.Apply(view_.GetProfile(), view_.GetSettings());
+    return true;
+}
+
+void OptionsMenuCommands::LayOutAndRepaint()
+{
+    view_.LayOutAgain();
+    Repaint();
+}
+
+void OptionsMenuCommands::Repaint()
+{
+    view_.Canvas()->update();
+}
+
+void OptionsMenuCommands::Colors()
+{
+    // The boxes took copies of the colours when they were laid out.
+    ColorsForm form(view_.GetSettings());
+    if (Applied<ColorsDialog>(form))
+        LayOutAndRepaint();
+}
+
+void OptionsMenuCommands::SizingAndSpacing()
+{
+    SizesForm form(view_.GetSettings());
+    if (Applied<SizesDialog>(form))
+        LayOutAndRepaint();
+}
+
+void OptionsMenuCommands::Lighting()
+{
+    // Every paint takes the lights and the shade model from the settings.
+    LightingForm form(view_.GetSettings());
+    if (Applied<LightingDialog>(form))
+        Repaint();
+}
+
+void OptionsMenuCommands::Floor()
+{
+    FloorForm form(view_.GetSettings());
+    if (Applied<FloorDialog>(form))
+        Repaint();
+}
+
+void OptionsMenuCommands::Font()
+{
+    FontForm form(FontDialog::ScalableFaces());
+    if (!Applied<FontDialog>(form))
+        return;
+    view_.Canvas()->RebuildFont();
+    Repaint();
+}
+
+void OptionsMenuCommands::DisplaySpeed()
+{
+    Settings& settings = view_.GetSettings();
+    DisplaySpeedForm form(settings);
+    DisplaySpeedDialog dialog(form, &view_);
+    const bool lineFontsChanged = dialog.exec() == QDialog::Accepted && form.Apply(view_.GetProfile(), settings);
+    // However the dialog closed, the view takes the far plane and the shade model from the
+    // settings and draws again.
+    if (lineFontsChanged) {
+        view_.Canvas()->RebuildFont();
+        view_.RenderNow();
+    }
+    view_.GetCamera().farPlane = settings.FarPlane();
+    view_.RenderNow();
+}
+
+void OptionsMenuCommands::Layout()
+{
+    LayoutForm form(view_.GetSettings());
+    if (!Applied<LayoutDialog>(form))
+        return;
+    view_.LayOutAgain();
+    view_.RenderNow();
+}
+
+void OptionsMenuCommands::Sound()
+{
+    // The dialog brings the effects player in line with the settings however it closes.
+    SoundDialog dialog(view_.GetSettings(), view_.GetProfile(), view_.Effects(), &view_);
+    dialog.exec();
+}
+
+void OptionsMenuCommands::Music()
+{
+    // The dialog restarts the song itself on Apply.
+    MusicDialog dialog(view_.GetSettings(), view_.GetProfile(), view_.Music(), &view_);
+    dialog.exec();
 }
 
 } // namespace virlo

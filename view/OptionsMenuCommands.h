@@ -7,7 +7,9 @@ namespace virlo {
 
 class CVirloView;
 
-// The Options menu commands built so far: "Sou&nd" and "&Music".
+// The Options menu commands: the scene's appearance (colours, sizes and spacing, lighting, floor,
+// font, display speed, layout), sound and music. Each opens its dialog and then brings the view
+// up to date as far as the change needs: a new layout, new font lists, the far plane, a repaint.
 class OptionsMenuCommands : public CommandTarget {
 public:
     explicit OptionsMenuCommands(CVirloView& view) : view_(view) {}
@@ -18,6 +20,24 @@ public:
     void OnCommand(int id) override;
 
 private:
+    // Runs `Dialog` on `form` and applies the form after Apply; whether it was applied.
+    template <class Dialog, class Form>
+    bool Applied(Form& form);
+    // Lays the rows out again (the drawers go until the next travel) and repaints.
+    void LayOutAndRepaint();
+    // Invalidates the picture; the next paint draws it.
+    void Repaint();
+
+    void Colors();
+    void SizingAndSpacing();
+    void Lighting();
+    void Floor();
+    void Font();
+    void DisplaySpeed();
+    void Layout();
+    void Sound();
+    void Music();
+
     CVirloView& view_;
 };
 
