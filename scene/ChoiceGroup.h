@@ -8,6 +8,7 @@ namespace virlo {
 // The radio buttons of one choice of an options dialog, each added with the value it stands for.
 // A value no button stands for (from a hand-edited profile) shows with no button checked.
 class ChoiceGroup : public QButtonGroup {
+    Q_OBJECT
 public:
     using QButtonGroup::QButtonGroup;
 

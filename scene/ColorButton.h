@@ -15,6 +15,7 @@ class ColorSwatch;
 // outlive it). The button opens the desktop's colour chooser at the colour as the profile would
 // store it; OK takes the chosen red, green and blue as byte / 255 and keeps the alpha.
 class ColorButton : public QWidget {
+    Q_OBJECT
 public:
     ColorButton(const QString& text, Color& color, QWidget* parent = nullptr);
 

@@ -11,6 +11,7 @@ namespace virlo {
 // A rectangle filled with a colour as the profile stores it (each component trunc(x * 255)),
 // outlined with the dialog's pen. It paints the colour it refers to afresh every time.
 class ColorSwatch : public QWidget {
+    Q_OBJECT
 public:
     explicit ColorSwatch(const Color& color, QWidget* parent = nullptr);
 

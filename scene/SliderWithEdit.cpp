@@ -3,10 +3,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QSlider>
+#include <cstdlib>
 
 namespace virlo {
 
@@ -19,7 +20,14 @@ SliderWithEdit::SliderWithEdit(int& value, const SliderLimits& limits, QWidget* 
     slider_->setTickInterval(limits.tick);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setMinimumWidth(160);
-    edit_->setValidator(new QIntValidator(limits.typedMin, limits.typedMax, edit_));
+    // Digits (and a sign where negative numbers may be typed) as many as the widest number
+    // takes; the value itself is limited when it is taken, so the edit box never holds text it
+    // would refuse to give up when it is left.
+    const int digits = static_cast<int>(
+        QString::number(std::max(std::abs(limits.typedMin), std::abs(limits.typedMax))).size());
+    const QString sign = limits.typedMin < 0 ? QStringLiteral("-?") : QString();
+    edit_->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("%1[0-9]{0,%2}").arg(sign).arg(digits)), edit_));
     edit_->setMaximumWidth(72);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,7 @@ namespace virlo {
 // the edit box sets the value and moves the slider; text that is not a number leaves the value
 // alone and is replaced by it when the edit box is left.
 class SliderWithEdit : public QWidget {
+    Q_OBJECT
 public:
     SliderWithEdit(int& value, const SliderLimits& limits, QWidget* parent = nullptr);
     // Adds `label` and a new slider to `row` of `grid` (columns 0 and 1), so that the sliders of

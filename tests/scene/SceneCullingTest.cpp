@@ -89,6 +89,8 @@ TEST_F(SceneCulling, SameFrameFromEveryKindOfPosition)
              s.gridType = 1;
              s.shadeModelFlat = 1;
          }},
+        // Built over the lists of the face before: the culling must use this face's ink.
+        {"another face", [](Settings& s) { s.fontName = "Liberation Mono"; }},
         {"layout 0, no details, near far plane",
          [](Settings& s) {
              s.layout = 0;

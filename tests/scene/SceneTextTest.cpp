@@ -185,6 +185,32 @@ TEST_F(SceneText, NamesOutsideTheFirstCodesDrawEveryCharacter)
     EXPECT_NEAR(Capture(name + "|").maxX - Capture("|").maxX, sum, 0.05f);
 }
 
+TEST_F(SceneText, AnotherFaceReplacesEveryListAndLeavesNoneBehind)
+{
+    // The display lists that exist in the context, among the first few thousand names.
+    auto lists = [&] {
+        gl.MakeCurrent();
+        std::vector<GLuint> names;
+        for (GLuint name = 1; name < 4096; ++name)
+            if (glIsList(name))
+                names.push_back(name);
+        return names;
+    };
+    const std::vector<GLuint> prebuilt = lists();
+    EXPECT_EQ(prebuilt.size(), static_cast<size_t>(OutlineFont::kPrebuiltCount));
+    const std::string beyond = "\xE2\x82\xAC\xC5\x91"; // two characters beyond the first codes
+    const Ink sans = Capture("Wide" + beyond);
+    EXPECT_EQ(lists().size(), prebuilt.size() + 2);
+
+    settings.fontName = "Liberation Mono";
+    gl.BuildFont(settings);
+    EXPECT_EQ(gl.font.ResolvedFamily(), "Liberation Mono");
+    EXPECT_EQ(lists(), prebuilt) << "the lists of the characters drawn before went with the old face";
+    const Ink mono = Capture("Wide" + beyond);
+    EXPECT_NE(mono.pixels, sans.pixels);
+    EXPECT_NEAR(mono.maxX - mono.minX, 6 * 1229.0f / 2048, 0.1f); // six advances of a monospaced face
+}
+
 TEST_F(SceneText, LineFontsDrawLoopsInsteadOfPolygons)
 {
     const Ink filled = Capture("O");
