@@ -47,9 +47,10 @@ void OptionsMenuCommands::OnCommand(int id)
     }
 }
 
-template <class Dialog, class Form>
-bool OptionsMenuCommands::Applied(Form& form)
+template <class Form, class Dialog>
+bool OptionsMenuCommands::Applied()
 {
+    Form form(view_.GetSettings());
     Dialog dialog(form, &view_);
     if (dialog.exec() != QDialog::Accepted)
         return false;
@@ -71,38 +72,36 @@ void OptionsMenuCommands::Repaint()
 void OptionsMenuCommands::Colors()
 {
     // The boxes took copies of the colours when they were laid out.
-    ColorsForm form(view_.GetSettings());
-    if (Applied<ColorsDialog>(form))
+    if (Applied<ColorsForm, ColorsDialog>())
         LayOutAndRepaint();
 }
 
 void OptionsMenuCommands::SizingAndSpacing()
 {
-    SizesForm form(view_.GetSettings());
-    if (Applied<SizesDialog>(form))
+    if (Applied<SizesForm, SizesDialog>())
         LayOutAndRepaint();
 }
 
 void OptionsMenuCommands::Lighting()
 {
     // Every paint takes the lights and the shade model from the settings.
-    LightingForm form(view_.GetSettings());
-    if (Applied<LightingDialog>(form))
+    if (Applied<LightingForm, LightingDialog>())
         Repaint();
 }
 
 void OptionsMenuCommands::Floor()
 {
-    FloorForm form(view_.GetSettings());
-    if (Applied<FloorDialog>(form))
+    if (Applied<FloorForm, FloorDialog>())
         Repaint();
 }
 
 void OptionsMenuCommands::Font()
 {
     FontForm form(FontDialog::ScalableFaces());
-    if (!Applied<FontDialog>(form))
+    FontDialog dialog(form, &view_);
+    if (dialog.exec() != QDialog::Accepted)
         return;
+    form.Apply(view_.GetProfile(), view_.GetSettings());
     view_.Canvas()->RebuildFont();
     Repaint();
 }
@@ -125,8 +124,7 @@ void OptionsMenuCommands::DisplaySpeed()
 
 void OptionsMenuCommands::Layout()
 {
-    LayoutForm form(view_.GetSettings());
-    if (!Applied<LayoutDialog>(form))
+    if (!Applied<LayoutForm, LayoutDialog>())
         return;
     view_.LayOutAgain();
     view_.RenderNow();

@@ -20,9 +20,10 @@ public:
     void OnCommand(int id) override;
 
 private:
-    // Runs `Dialog` on `form` and applies the form after Apply; whether it was applied.
-    template <class Dialog, class Form>
-    bool Applied(Form& form);
+    // Opens `Dialog` on a `Form` of the view's settings and applies the form after Apply; whether
+    // it was applied.
+    template <class Form, class Dialog>
+    bool Applied();
     // Lays the rows out again (the drawers go until the next travel) and repaints.
     void LayOutAndRepaint();
     // Invalidates the picture; the next paint draws it.

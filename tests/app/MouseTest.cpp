@@ -2,7 +2,6 @@
 #include "CommandTable.h"
 #include "MouseInteraction.h"
 #include "PathFunctions.h"
-#include "Projector.h"
 #include "SceneCanvas.h"
 #include "ViewFixture.h"
 
@@ -18,34 +17,6 @@ namespace {
 class MouseTest : public test::ViewFixture {
 protected:
     SceneCanvas* Canvas() { return view->Canvas(); }
-
-    SceneObject* Named(const std::string& name)
-    {
-        for (const auto& o : view->GetScene().Objects())
-            if (o->name == name)
-                return o.get();
-        return nullptr;
-    }
-
-    QPoint At(const std::string& name)
-    {
-        SceneObject* o = Named(name);
-        EXPECT_NE(o, nullptr) << name;
-        return o ? test::FrontOf(view->GetCamera(), *o, Canvas()->width(), Canvas()->height()) : QPoint();
-    }
-
-    void Click(const std::string& name, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QTest::mouseClick(Canvas(), Qt::LeftButton, m, At(name));
-    }
-
-    // Opens "sub" and travels to it at once, so its drawers stand in front of the camera.
-    void OpenSubDrawers()
-    {
-        Click("sub");
-        QTest::mouseDClick(Canvas(), Qt::LeftButton, Qt::NoModifier, At("sub"));
-        ASSERT_TRUE(view->GetScene().DrawersShown());
-    }
 
     void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers m)

@@ -3,7 +3,6 @@
 #include "FontDialog.h"
 #include "ModalDialogs.h"
 #include "OutlineFont.h"
-#include "Projector.h"
 #include "SceneCanvas.h"
 #include "SettingKeys.h"
 #include "ViewFixture.h"
@@ -11,21 +10,11 @@
 #include <QColorDialog>
 #include <QListWidget>
 #include <QSlider>
-#include <fstream>
-#include <sstream>
 
 using namespace virlo;
-using test::Click;
+using test::FileText;
 
 namespace {
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
@@ -53,26 +42,24 @@ protected:
         profile->WriteString("COLORS", "SPECULAR", "0");
     }
 
-    SceneObject* Named(const std::string& name)
+    // Runs `command` and clicks the buttons `clicks`, in order, in the dialog it opens.
+    void RunClicking(int command, const QStringList& clicks)
     {
-        for (const auto& o : view->GetScene().Objects())
-            if (o->name == name)
-                return o.get();
-        return nullptr;
+        test::WhenModalShows<QDialog>([clicks](QDialog& dialog) {
+            for (const QString& text : clicks)
+                test::Click(dialog, text);
+        });
+        view->OnCommand(command);
     }
-    QPoint At(const std::string& name)
+    // Runs the command as RunClicking does; the view must draw again without a new layout.
+    void ExpectRepaintOnly(int command, const QStringList& clicks)
     {
-        SceneObject* o = Named(name);
-        EXPECT_NE(o, nullptr) << name;
-        SceneCanvas* c = view->Canvas();
-        return o ? test::FrontOf(view->GetCamera(), *o, c->width(), c->height()) : QPoint();
-    }
-    // Opens "sub" and travels to it at once, so its drawers stand in front of the camera.
-    void OpenSubDrawers()
-    {
-        QTest::mouseClick(view->Canvas(), Qt::LeftButton, Qt::NoModifier, At("sub"));
-        QTest::mouseDClick(view->Canvas(), Qt::LeftButton, Qt::NoModifier, At("sub"));
-        ASSERT_TRUE(view->GetScene().DrawersShown());
+        const std::vector<const SceneObject*> objects = Objects();
+        PaintCounter counter(view->Canvas());
+        RunClicking(command, clicks);
+        QTest::qWait(100);
+        EXPECT_GE(counter.paints, 1) << FindCommand(command)->menuText;
+        EXPECT_EQ(Objects(), objects) << FindCommand(command)->menuText << " laid the rows out again";
     }
     // The camera back at its start, the whole tree in sight, without touching the scene.
     void LookFromTheStart()
@@ -127,8 +114,8 @@ TEST_F(SceneOptionsTest, ColoursLayOutAgainSoTheDrawersGoAndTheRootTakesItsNewCo
             chooser.setCurrentColor(chosen);
             test::ClickStandard(chooser, QDialogButtonBox::Ok);
         });
-        Click(dialog, "Root Directory");
-        Click(dialog, "Apply");
+        test::Click(dialog, "Root Directory");
+        test::Click(dialog, "Apply");
     });
     view->OnCommand(Cmd::Colors);
 
@@ -147,17 +134,7 @@ TEST_F(SceneOptionsTest, FloorRepaintsWithoutLayingOut)
     OpenSubDrawers();
     LookFromTheStart();
     const QImage before = view->Canvas()->GrabFrame();
-    const std::vector<const SceneObject*> objects = Objects();
-    PaintCounter counter(view->Canvas());
-    test::WhenModalShows<QDialog>([](QDialog& dialog) {
-        Click(dialog, "Plain - No design (fastest)");
-        Click(dialog, "Apply");
-    });
-    view->OnCommand(Cmd::Floor);
-    QTest::qWait(100);
-
-    EXPECT_GE(counter.paints, 1);
-    EXPECT_EQ(Objects(), objects) << "laid out again";
+    ExpectRepaintOnly(Cmd::Floor, {"Plain - No design (fastest)", "Apply"});
     EXPECT_TRUE(view->GetScene().DrawersShown());
     EXPECT_EQ(view->GetSettings().gridType, 0);
     EXPECT_EQ(profile->ReadInt("SIZES", "GRIDTYPE", -1), 0);
@@ -198,12 +175,7 @@ TEST_F(SceneOptionsTest, DisplaySpeedRebuildsLineFontsAndSetsTheFarPlaneEvenAfte
 {
     Show();
     EXPECT_FLOAT_EQ(view->GetCamera().farPlane, 200.0f);
-    test::WhenModalShows<QDialog>([](QDialog& dialog) {
-        Click(dialog, "Draw fonts with lines instead of polygons.");
-        Click(dialog, "Ignore distant objects.");
-        Click(dialog, "Apply");
-    });
-    view->OnCommand(Cmd::DisplaySpeed);
+    RunClicking(Cmd::DisplaySpeed, {"Draw fonts with lines instead of polygons.", "Ignore distant objects.", "Apply"});
     EXPECT_TRUE(view->Canvas()->Font().Lines());
     EXPECT_FLOAT_EQ(view->GetCamera().farPlane, 80.0f);
     EXPECT_EQ(profile->ReadInt("OPTIONS", "LINEFONTS", 0), 1);
@@ -211,8 +183,8 @@ TEST_F(SceneOptionsTest, DisplaySpeedRebuildsLineFontsAndSetsTheFarPlaneEvenAfte
     // Cancel still takes the far plane from the record and draws; the font stays.
     view->GetSettings().ignoreDistant = 0;
     PaintCounter counter(view->Canvas());
-    test::WhenModalShows<QDialog>([](QDialog& dialog) { Click(dialog, "Cancel"); });
-    view->OnCommand(Cmd::DisplaySpeed);
+    RunClicking(Cmd::DisplaySpeed, {"Cancel"});
+    QTest::qWait(100);
     EXPECT_GE(counter.paints, 1);
     EXPECT_FLOAT_EQ(view->GetCamera().farPlane, 200.0f);
     EXPECT_TRUE(view->Canvas()->Font().Lines());
@@ -223,7 +195,7 @@ TEST_F(SceneOptionsTest, SizesAndLayoutLayTheRowsOutAgainLightingOnlyRepaints)
     for (const char* name : {"x", "y", "z"})
         tree.MakeDir(std::string("sub/") + name);
     Show();
-    QTest::mouseClick(view->Canvas(), Qt::LeftButton, Qt::NoModifier, At("sub")); // a second row
+    Click("sub"); // a second row
     const float subX = Named("sub")->x;
     ASSERT_NE(Named("y"), nullptr);
     EXPECT_FLOAT_EQ(Named("y")->x, subX); // centred on its parent
@@ -232,31 +204,17 @@ TEST_F(SceneOptionsTest, SizesAndLayoutLayTheRowsOutAgainLightingOnlyRepaints)
         QSlider* width = dialog.findChildren<QSlider*>().front();
         width->setFocus();
         QTest::keyClick(width, Qt::Key_PageUp);
-        Click(dialog, "Apply");
+        test::Click(dialog, "Apply");
     });
     view->OnCommand(Cmd::SizingAndSpacing);
     EXPECT_FLOAT_EQ(view->GetScene().RootObject()->width, 2.0f);
     EXPECT_EQ(profile->ReadInt("SIZES", "WIDE", 0), 20);
 
-    test::WhenModalShows<QDialog>([](QDialog& dialog) {
-        Click(dialog, "Directories rows centered behind the root directory.");
-        Click(dialog, "Apply");
-    });
-    view->OnCommand(Cmd::Layout);
+    RunClicking(Cmd::Layout, {"Directories rows centered behind the root directory.", "Apply"});
     EXPECT_EQ(view->GetSettings().layout, 0);
     EXPECT_FLOAT_EQ(Named("y")->x, -2.0f); // the second row now stands about the root
 
-    const std::vector<const SceneObject*> objects = Objects();
-    const QImage before = view->Canvas()->GrabFrame();
-    PaintCounter counter(view->Canvas());
-    test::WhenModalShows<QDialog>([](QDialog& dialog) {
-        Click(dialog, "Flat (Fast)");
-        Click(dialog, "Apply");
-    });
-    view->OnCommand(Cmd::Lighting);
-    QTest::qWait(100);
-    EXPECT_GE(counter.paints, 1);
-    EXPECT_EQ(Objects(), objects);
+    ExpectRepaintOnly(Cmd::Lighting, {"Flat (Fast)", "Apply"});
     EXPECT_EQ(view->GetSettings().shadeModelFlat, 1);
     EXPECT_EQ(profile->ReadInt("COLORS", "SHADEMODELFLAT", 0), 1);
 }
@@ -275,8 +233,8 @@ TEST_F(SceneOptionsTest, DefaultsThenCancelChangeNothing)
                 test::ClickStandard(dialog, QDialogButtonBox::Cancel);
                 return;
             }
-            Click(dialog, "Defaults");
-            Click(dialog, "Cancel");
+            test::Click(dialog, "Defaults");
+            test::Click(dialog, "Cancel");
         });
         view->OnCommand(command);
         EXPECT_EQ(FileText(profile->FilePath()), profileText) << FindCommand(command)->menuText;

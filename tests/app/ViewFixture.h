@@ -5,6 +5,8 @@
 #include "CVirloView.h"
 #include "KeyState.h"
 #include "Profile.h"
+#include "Projector.h"
+#include "SceneCanvas.h"
 #include "ScriptedPrompter.h"
 #include "TempDir.h"
 
@@ -38,6 +40,37 @@ protected:
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         return *view;
+    }
+
+    // The first object of the scene with this name; nullptr when there is none.
+    SceneObject* Named(const std::string& name)
+    {
+        for (const auto& o : view->GetScene().Objects())
+            if (o->name == name)
+                return o.get();
+        return nullptr;
+    }
+
+    // The middle of the named object's front face on the canvas.
+    QPoint At(const std::string& name)
+    {
+        SceneObject* o = Named(name);
+        EXPECT_NE(o, nullptr) << name;
+        SceneCanvas* canvas = view->Canvas();
+        return o ? FrontOf(view->GetCamera(), *o, canvas->width(), canvas->height()) : QPoint();
+    }
+
+    void Click(const std::string& name, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::mouseClick(view->Canvas(), Qt::LeftButton, m, At(name));
+    }
+
+    // Opens "sub" and travels to it at once, so its drawers stand in front of the camera.
+    void OpenSubDrawers()
+    {
+        Click("sub");
+        QTest::mouseDClick(view->Canvas(), Qt::LeftButton, Qt::NoModifier, At("sub"));
+        ASSERT_TRUE(view->GetScene().DrawersShown());
     }
 
     TempDir tree, config;

@@ -11,24 +11,11 @@
 #include "TempDir.h"
 
 #include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 using namespace virlo;
-
-namespace {
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-} // namespace
+using test::FileText;
 
 TEST(FileFilterForm, OpensWithTheViewsFilterAndAppliesMidnight)
 {

@@ -12,22 +12,13 @@
 #include "SizesForm.h"
 #include "TempDir.h"
 
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 
 using namespace virlo;
+using test::FileText;
 
 namespace {
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A record far from the built-in values everywhere the appearance dialogs look.
 Settings Unusual()

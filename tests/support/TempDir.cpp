@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <utime.h>
@@ -38,6 +39,12 @@ std::string TempDir::MakeFile(const std::string& relative, uint64_t size) const
     std::ofstream(p, std::ios::binary).close();
     fs::resize_file(p, size);
     return p;
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string TempDir::MakeFileWith(const std::string& relative, const std::string& contents) const

@@ -27,6 +27,9 @@ private:
     std::string path_;
 };
 
+// The whole contents of a file; empty when it cannot be read.
+std::string FileText(const std::string& path);
+
 // Sets a file's modification time (seconds since the epoch).
 void SetModificationTime(const std::string& path, int64_t seconds);
 
