@@ -124,7 +124,9 @@ TEST_F(SceneOptionsTest, ColoursLayOutAgainSoTheDrawersGoAndTheRootTakesItsNewCo
     EXPECT_EQ(profile->ReadString("COLORS", "ROW1", ""), std::to_string(0 + 256 * 200 + 65536 * 100));
     LookFromTheStart();
     const QImage frame = view->Canvas()->GrabFrame();
-    EXPECT_EQ(frame.pixelColor(At(doc->RootPath())), chosen);
+    const SceneCanvas& canvas = *view->Canvas();
+    const QPoint root = test::FrontOf(view->GetCamera(), *view->GetScene().RootObject(), canvas.width(), canvas.height());
+    EXPECT_EQ(frame.pixelColor(root), chosen);
     EXPECT_GT(PixelsOf(frame, chosen), 30);
 }
 
