@@ -306,12 +306,13 @@ void CMainFrame::ShowHelp(int context)
     // its child, beside it, and goes with it.
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != this) {
-        auto* help = new HelpWindow(modal);
-        help->setAttribute(Qt::WA_DeleteOnClose);
-        help->move(HelpWindowPlace(modal->frameGeometry(), help->frameGeometry().size(), AvailableAreaOf(modal),
-                                   modal->frameGeometry().top()));
-        if (!help->ShowContext(helpFilePath_, context))
-            delete help;
+        auto* help = modal->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!help) {
+            help = new HelpWindow(modal);
+            help->move(HelpWindowPlace(modal->frameGeometry(), help->frameGeometry().size(), AvailableAreaOf(modal),
+                                       modal->frameGeometry().top()));
+        }
+        help->ShowContext(helpFilePath_, context);
         return;
     }
     if (!help_) {

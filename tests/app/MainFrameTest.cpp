@@ -157,6 +157,8 @@ TEST_F(MainFrameTest, HelpStaysClearOfTheMenuBarAndOpensBesideAModalDialog)
         dialog.resize(300, 200);
         QTimer::singleShot(0, &dialog, [&] {
             f.ShowHelp(65);
+            f.ShowHelp(30); // the same window again
+            EXPECT_EQ(dialog.findChildren<HelpWindow*>().size(), 1);
             if (auto* fromDialog = dialog.findChild<HelpWindow*>()) {
                 opened = fromDialog->isVisible();
                 EXPECT_FALSE(fromDialog->frameGeometry().intersects(dialog.frameGeometry()));
