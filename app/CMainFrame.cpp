@@ -240,6 +240,10 @@ CommandTarget* CMainFrame::TargetOf(int id) const
 
 void CMainFrame::UpdateCommandStates()
 {
+    // A command may have changed the shown root (Select Drive): the idle text follows it.
+    const QString idle = IdleText();
+    if (statusBar()->currentMessage().startsWith(QStringLiteral("Ready")) && statusBar()->currentMessage() != idle)
+        statusBar()->showMessage(idle);
     for (auto& [id, action] : actions_) {
         CommandTarget* target = TargetOf(id);
         action->setEnabled(target && target->IsCommandEnabled(id));

@@ -48,7 +48,8 @@ public:
     QString IdleText() const;
 
     QAction* Action(int id) const;
-    // Enables, disables and checks every command as its handler says.
+    // Enables, disables and checks every command as its handler says, and brings the status bar's
+    // idle text up to date with the shown root.
     void UpdateCommandStates();
 
     bool HandlesCommand(int id) const override;

@@ -65,6 +65,8 @@ const std::vector<SettingKey>& SettingKeyTable()
         IntKey {Section::Options, "LINEFONTS", &S::lineFonts},
         IntKey {Section::Options, "IGNOREDISTANT", &S::ignoreDistant},
         StringKey {Section::Options, "FONTNAME", &S::fontName},
+        StringKey {Section::Options, "FLOPPYA", &S::floppyA},
+        StringKey {Section::Options, "FLOPPYB", &S::floppyB},
         IntKey {Section::Colors, "SHADEMODELFLAT", &S::shadeModelFlat},
         IntKey {Section::Sound, "SOUNDON", &S::soundOn},
         IntKey {Section::Sound, "VOLUME", &S::volume},

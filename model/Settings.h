@@ -26,6 +26,9 @@ struct Settings {
     int lineFonts = 0;
     int ignoreDistant = 0;
     std::string fontName = "ARIAL";
+    // The devices the format dialog's "Drive A" and "Drive B" stand for.
+    std::string floppyA = "/dev/fd0";
+    std::string floppyB = "/dev/fd1";
 
     // SIZES
     int animation = 2;

@@ -4,6 +4,7 @@
 #include "CVirloDoc.h"
 #include "CommandTable.h"
 #include "DataDirectory.h"
+#include "DriveMenuCommands.h"
 #include "FileMenuCommands.h"
 #include "FindFileCommand.h"
 #include "MovementCommands.h"
@@ -72,6 +73,7 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
     handlers_.push_back(std::make_unique<FileMenuCommands>(*this));
     handlers_.push_back(std::make_unique<FindFileCommand>(*this));
     handlers_.push_back(std::make_unique<OptionsMenuCommands>(*this));
+    handlers_.push_back(std::make_unique<DriveMenuCommands>(*this));
     auto fileOps = std::make_unique<FileOperations>(*this);
     fileOps_ = fileOps.get();
     handlers_.push_back(std::move(fileOps));

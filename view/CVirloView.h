@@ -7,6 +7,7 @@
 #include "Launcher.h"
 #include "MergedClasses.h"
 #include "FileFilter.h"
+#include "GioMountSource.h"
 #include "PositionHistory.h"
 #include "Scene.h"
 #include "SelectionSet.h"
@@ -107,6 +108,10 @@ public:
     void ShowInformation(SceneObject& object);
     // Replaces the process starter programs are launched with (tests record instead).
     void SetProcessStarter(ProcessStarter& starter);
+    ProcessStarter& Starter() { return *starter_; }
+    // Where the drive list comes from: the desktop's mounts (tests may hand in their own).
+    MountSource& Mounts() { return *mounts_; }
+    void SetMountSource(MountSource& mounts) { mounts_ = &mounts; }
     // The file classes (our store over the desktop's associations), read on first use rather than
     // at start-up: only launching and the information dialogs need them.
     const ClassesView& Classes();
@@ -167,6 +172,8 @@ private:
     DetachedProcessStarter detachedStarter_;
     ProcessStarter* starter_ = &detachedStarter_;
     std::unique_ptr<Launcher> launcher_; // made with the classes
+    GioMountSource gioMounts_;
+    MountSource* mounts_ = &gioMounts_;
     MouseInteraction* mouse_ = nullptr;
     std::unique_ptr<WavePlayer> wave_;
     std::unique_ptr<MidiPlayer> midi_;

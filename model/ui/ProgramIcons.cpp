@@ -10,12 +10,11 @@ namespace {
 
 const QColor kOutline(40, 40, 40);
 
-// A transparent 16x16 canvas handed to `draw`; pixel-exact drawing, no antialiasing, so the lines
-// stay sharp at this size.
-template <typename Draw>
-QPixmap Canvas(Draw draw)
+} // namespace
+
+QPixmap ProgramIcons::Paint(const std::function<void(QPainter&)>& draw)
 {
-    QPixmap pixmap(ProgramIcons::kSize, ProgramIcons::kSize);
+    QPixmap pixmap(kSize, kSize);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -23,11 +22,9 @@ QPixmap Canvas(Draw draw)
     return pixmap;
 }
 
-} // namespace
-
 QPixmap ProgramIcons::File()
 {
-    return Canvas([](QPainter& p) {
+    return Paint([](QPainter& p) {
         // A sheet with its top right corner folded down.
         const QPolygon sheet({{2, 0}, {10, 0}, {13, 3}, {13, 15}, {2, 15}});
         p.setPen(kOutline);
@@ -43,7 +40,7 @@ QPixmap ProgramIcons::File()
 
 QPixmap ProgramIcons::Folder()
 {
-    return Canvas([](QPainter& p) {
+    return Paint([](QPainter& p) {
         p.setPen(kOutline);
         p.setBrush(QColor(214, 166, 40));
         p.drawPolygon(QPolygon({{0, 3}, {5, 3}, {7, 5}, {15, 5}, {15, 14}, {0, 14}})); // back with tab
@@ -54,7 +51,7 @@ QPixmap ProgramIcons::Folder()
 
 QPixmap ProgramIcons::Drive()
 {
-    return Canvas([](QPainter& p) {
+    return Paint([](QPainter& p) {
         p.setPen(kOutline);
         p.setBrush(QColor(190, 190, 196));
         p.drawPolygon(QPolygon({{3, 4}, {13, 4}, {15, 8}, {1, 8}})); // top face

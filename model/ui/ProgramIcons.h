@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QPixmap>
+#include <functional>
+
+class QPainter;
 
 namespace virlo {
 
@@ -15,6 +18,10 @@ public:
     static QPixmap File();
     static QPixmap Folder();
     static QPixmap Drive();
+
+    // A transparent 16x16 pixmap painted by `draw` without antialiasing, so lines stay sharp at this
+    // size: how every program icon is made.
+    static QPixmap Paint(const std::function<void(QPainter&)>& draw);
 };
 
 } // namespace virlo

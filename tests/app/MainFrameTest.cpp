@@ -71,7 +71,8 @@ TEST_F(MainFrameTest, CommandsFollowTheirHandlers)
     f.UpdateCommandStates();
     EXPECT_TRUE(f.Action(Cmd::Home)->isEnabled());
     EXPECT_FALSE(f.Action(Cmd::Back)->isEnabled());
-    EXPECT_FALSE(f.Action(Cmd::FormatDisk)->isEnabled()); // nobody handles it yet
+    EXPECT_FALSE(f.Action(Cmd::ConnectNetworkDrive)->isEnabled()); // nobody handles it yet
+    EXPECT_TRUE(f.Action(Cmd::FormatDisk)->isEnabled());
     f.Action(Cmd::Up)->trigger();
     EXPECT_FLOAT_EQ(shownView->GetCamera().y, 6.0f);
     EXPECT_TRUE(f.Action(Cmd::Back)->isEnabled());
@@ -134,6 +135,12 @@ TEST_F(MainFrameTest, TheIdleTextNamesTheWholeRootPath)
     f.statusBar()->showMessage(QStringLiteral("Move upwards"));
     f.statusBar()->clearMessage();
     EXPECT_EQ(f.statusBar()->currentMessage(), QStringLiteral("Ready - /home/ann/projects/site"));
+
+    // After a command showed another file system (Select Drive), the idle text names that one.
+    f.SetRootPathSource([this] { return doc->RootPath(); });
+    doc->SetRootPath("/media/stick");
+    f.UpdateCommandStates();
+    EXPECT_EQ(f.statusBar()->currentMessage(), QStringLiteral("Ready - /media/stick"));
 }
 
 TEST_F(MainFrameTest, HelpStaysClearOfTheMenuBarAndOpensBesideAModalDialog)

@@ -2,8 +2,11 @@
 #include "ScratchMount.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -30,7 +33,34 @@ bool RunProgram(const std::vector<std::string>& arguments)
     return spawned == 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-ScratchMount::ScratchMount(Kind kind, const std::string& mountPoint, const std::string& source, int sizeMiB)
+bool HasProgram(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    std::stringstream directories(path ? path : "");
+    for (std::string directory; std::getline(directories, directory, ':');)
+        if (!directory.empty() && ::access((directory + "/" + program).c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+bool KernelHasFileSystem(const std::string& fsType)
+{
+    std::ifstream table("/proc/filesystems");
+    for (std::string line; std::getline(table, line);) {
+        const size_t tab = line.rfind('\t');
+        if (line.substr(tab == std::string::npos ? 0 : tab + 1) == fsType)
+            return true;
+    }
+    return false;
+}
+
+bool IsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+ScratchMount::ScratchMount(Kind kind, const std::string& mountPoint, const std::string& source, int sizeMiB,
+                           const std::string& label)
     : mountPoint_(mountPoint)
 {
     switch (kind) {
@@ -45,12 +75,15 @@ ScratchMount::ScratchMount(Kind kind, const std::string& mountPoint, const std::
         error_ = mounted_ ? "" : std::strerror(errno);
         break;
     case Kind::Ext4:
-        mounted_ = MountExt4Image(sizeMiB);
+        mounted_ = MountExt4Image(sizeMiB, label);
+        break;
+    case Kind::Iso9660:
+        mounted_ = MountDiscImage(source, label);
         break;
     }
 }
 
-bool ScratchMount::MountExt4Image(int sizeMiB)
+bool ScratchMount::MountExt4Image(int sizeMiB, const std::string& label)
 {
     imageDirectory_ = std::make_unique<TempDir>();
     const std::string image = *imageDirectory_ / "image";
@@ -58,13 +91,32 @@ bool ScratchMount::MountExt4Image(int sizeMiB)
         error_ = "cannot make the image file";
         return false;
     }
-    if (!RunProgram({"mkfs.ext4", "-q", "-F", image})) {
+    std::vector<std::string> mkfs = {"mkfs.ext4", "-q", "-F", image};
+    if (!label.empty())
+        mkfs.insert(mkfs.end() - 1, {"-L", label});
+    if (!RunProgram(mkfs)) {
         error_ = "mkfs.ext4 failed";
         return false;
     }
+    return MountImage(image, "ext4", "loop");
+}
+
+bool ScratchMount::MountDiscImage(const std::string& source, const std::string& label)
+{
+    imageDirectory_ = std::make_unique<TempDir>();
+    const std::string image = *imageDirectory_ / "disc.iso";
+    if (!RunProgram({"genisoimage", "-quiet", "-V", label, "-o", image, source})) {
+        error_ = "genisoimage failed";
+        return false;
+    }
+    return MountImage(image, "iso9660", "loop,ro");
+}
+
+bool ScratchMount::MountImage(const std::string& image, const char* fsType, const char* options)
+{
     // mount(8) finds a free loop device and lets it go again when the file system is unmounted.
-    if (!RunProgram({"mount", "-t", "ext4", "-o", "loop", image, mountPoint_})) {
-        error_ = "mount -o loop of an ext4 image failed";
+    if (!RunProgram({"mount", "-t", fsType, "-o", options, image, mountPoint_})) {
+        error_ = std::string("mount -o loop of an ") + fsType + " image failed";
         return false;
     }
     return true;

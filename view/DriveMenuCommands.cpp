@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DriveMenuCommands.h"
+
+#include "CVirloDoc.h"
+#include "CVirloView.h"
+#include "CommandTable.h"
+#include "DriveDialog.h"
+#include "FormatFloppyDialog.h"
+#include "Prompter.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace virlo {
+
+bool DriveMenuCommands::HandlesCommand(int id) const
+{
+    return id == Cmd::SelectDrive || id == Cmd::FormatDisk;
+}
+
+void DriveMenuCommands::OnCommand(int id)
+{
+    switch (id) {
+    case Cmd::SelectDrive: SelectDrive(); break;
+    case Cmd::FormatDisk: FormatDisk(); break;
+    default: break;
+    }
+}
+
+void DriveMenuCommands::SelectDrive()
+{
+    DriveList drives(view_.Mounts());
+    const std::string shown = view_.Document().RootPath();
+    DriveDialog dialog(drives, shown, &view_);
+    // No line chosen gives no root at all: nothing to show, so nothing changes.
+    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen())
+        return;
+    std::string root = dialog.Chosen()->rootPath;
+    if (dialog.Chosen()->NeedsMounting()) {
+        const MountSource::MountOutcome outcome = view_.Mounts().MountVolume(dialog.Chosen()->volumeKey);
+        if (!outcome.mounted) {
+            view_.GetPrompter().Message(outcome.error, "Message", Prompter::Buttons::Ok, Prompter::Icon::Stop);
+            return;
+        }
+        root = outcome.mountPoint;
+    }
+    if (root != shown)
+        ShowRoot(root);
+}
+
+void DriveMenuCommands::ShowRoot(const std::string& rootPath)
+{
+    CVirloDoc& doc = view_.Document();
+    doc.Tree().ResetToRoot(rootPath);
+    doc.SetRootPath(doc.Tree().RootPath());
+    view_.SetCurrentDirectory(nullptr);
+    view_.LayOutAgain();
+    view_.Home();
+    view_.PlaySoundEffect(view_.GetSettings().completeSound);
+}
+
+void DriveMenuCommands::FormatDisk()
+{
+    FormatFloppyDialog dialog(view_.GetSettings(), view_.Starter(),
+                              QFile::encodeName(QDir::homePath()).toStdString(), &view_);
+    dialog.exec();
+}
+
+} // namespace virlo
