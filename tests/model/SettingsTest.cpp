@@ -136,5 +136,5 @@ TEST(Settings, EveryKeyOfTheTableIsFoundByName)
         EXPECT_EQ(FindSettingKey(name), &k) << name;
         ++keys;
     }
-    EXPECT_EQ(keys, 13 + 15 + 17 + 10);
+    EXPECT_EQ(keys, 15 + 15 + 17 + 10); // OPTIONS (with FLOPPYA and FLOPPYB), SIZES, COLORS, SOUND
 }
