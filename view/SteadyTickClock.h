@@ -3,18 +3,19 @@
 
 #include "TickClock.h"
 
-#include <QElapsedTimer>
+#include <chrono>
 
 namespace virlo {
 
-// The real tick counter: milliseconds of a monotonic clock, cut to 32 bits like the system's.
+// The real tick counter: milliseconds of the monotonic clock (on Linux the time since the system
+// started), cut to 32 bits like the system's, so it wraps after about 49.7 days.
 class SteadyTickClock : public TickClock {
 public:
-    SteadyTickClock() { timer_.start(); }
-    uint32_t Now() const override { return static_cast<uint32_t>(timer_.msecsSinceReference()); }
-
-private:
-    QElapsedTimer timer_;
+    uint32_t Now() const override
+    {
+        using namespace std::chrono;
+        return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    }
 };
 
 } // namespace virlo

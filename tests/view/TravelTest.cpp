@@ -5,12 +5,15 @@
 #include "KeyState.h"
 #include "Scene.h"
 #include "Settings.h"
+#include "SteadyTickClock.h"
 #include "TempDir.h"
 #include "TickClock.h"
 #include "Travel.h"
 #include "TravelHost.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <gtest/gtest.h>
 
 using namespace virlo;
@@ -239,4 +242,18 @@ TEST_F(TravelTest, ASecondTravelRetargetsTheRunningFlight)
     Camera expected;
     CameraMoves::FrontOf(expected, root->x, root->y, root->z, root->width, root->depth, false);
     EXPECT_FLOAT_EQ(camera.z, expected.z);
+}
+
+TEST(SteadyTickClockTest, AdvancesWithTheWallClock)
+{
+    const SteadyTickClock clock;
+    for (const int sleep : {0, 40, 250}) {
+        const auto wallBefore = std::chrono::steady_clock::now();
+        const uint32_t before = clock.Now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
+        const uint32_t ticks = clock.Now() - before;
+        const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallBefore);
+        EXPECT_GE(ticks + 1, static_cast<uint32_t>(sleep)) << sleep;
+        EXPECT_LE(ticks, static_cast<uint32_t>(wall.count()) + 1) << sleep;
+    }
 }
