@@ -171,6 +171,16 @@ void CVirloView::TravelTo(SceneObject& box)
     travel_.Start(box, false);
 }
 
+void CVirloView::OpenDirectoryBox(SceneObject& box)
+{
+    DriveTree& tree = doc_.Tree();
+    history_.Save(camera_);
+    selection_.Clear();
+    tree.SelectAllFiles(false);
+    selection_.SelectPath(box.entry ? tree.PathOf(box.entry) : tree.Root()->path);
+    TravelTo(box);
+}
+
 // Commands -------------------------------------------------------------------------------------
 
 CommandTarget* CVirloView::HandlerOf(int id) const
@@ -284,12 +294,10 @@ void CVirloView::OnThumbReleased(QScrollBar* bar)
 
 void CVirloView::keyPressEvent(QKeyEvent* event)
 {
-    // Enter flies to the current directory's box, as a double-click on it does.
+    // Enter does what a double-click on the current directory's box does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (SceneObject* box = scene_.FindByEntry(currentDirectory_); box && !travel_.IsFlying()) {
-            history_.Save(camera_);
-            TravelTo(*box);
-        }
+        if (SceneObject* box = scene_.FindByEntry(currentDirectory_); box && !travel_.IsFlying())
+            OpenDirectoryBox(*box);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -369,6 +377,10 @@ void CVirloView::ShowInformation(SceneObject& object)
     }
     if (!node && !entry)
         return;
+    // Opening the directory read it anew and dropped the rows below it: lay out before anything
+    // draws, or the scene would point at the entries just freed.
+    if (node && entry)
+        LayOutAgain();
     // Let the view finish repainting before the dialog covers it.
     WaitWhileDispatching(500);
     if (node) {

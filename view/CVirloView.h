@@ -97,6 +97,10 @@ public:
     void AfterDisplayOptionsChanged(bool visibilityChanged);
     // Travels to a box of the scene: a directory box becomes the current directory.
     void TravelTo(SceneObject& box);
+    // What a double-click on a directory box (or Enter on the current one) does: the camera is
+    // saved, the directory (the drive root for the root box) becomes the selection, and the camera
+    // travels to the box. The root box cuts the tree to the root, so `box` may be gone afterwards.
+    void OpenDirectoryBox(SceneObject& box);
     // Plays a sound effect's file while SOUNDON is 1 (a busy player drops it).
     void PlaySoundEffect(const std::string& path);
     void StopSoundEffect();

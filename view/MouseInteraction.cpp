@@ -175,12 +175,7 @@ void MouseInteraction::DoubleClick(QMouseEvent* event)
     if (!hit)
         return;
     if (hit->kind == DirectoryBox) {
-        DriveTree& tree = view_.Document().Tree();
-        view_.History().Save(view_.GetCamera());
-        view_.Selection().Clear();
-        tree.SelectAllFiles(false);
-        view_.Selection().SelectPath(hit->entry ? tree.PathOf(hit->entry) : tree.Root()->path);
-        view_.TravelTo(*hit);
+        view_.OpenDirectoryBox(*hit);
     } else if (hit->kind == FileDrawer || hit->kind == DetailedFileDrawer) {
         view_.LaunchFile(hit->entry);
         view_.RenderNow();

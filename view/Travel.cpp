@@ -41,13 +41,22 @@ void Travel::CopyCurrentDirectoryBox()
         p_.targetBox = TargetBox::Of(*box);
 }
 
+void Travel::CutTreeToRoot()
+{
+    p_.tree.TruncateTo(1);
+    p_.tree.OpenEntry(nullptr); // no directory of the root stays marked as opened
+    // The rows and drawers of the deeper directories point into the entries just freed: lay out
+    // before anything draws again.
+    p_.scene.LayOutRows(p_.tree, p_.settings, p_.currentDirectory);
+}
+
 void Travel::Start(const SceneObject& target, bool keepCurrentDirectory)
 {
     FileEntry* node = target.entry;
     if (!keepCurrentDirectory)
         p_.currentDirectory = node;
     if (!node)
-        p_.tree.TruncateTo(1);
+        CutTreeToRoot(); // `target` is gone from here on; its geometry is in the target box
 
     const TargetBox& b = p_.targetBox;
     const int mode = p_.settings.animation;

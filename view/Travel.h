@@ -20,7 +20,8 @@ class TravelHost;
 
 // Brings the camera in front of a box: at once, in a one- or five-second flight driven by a 75 ms
 // timer, or not at all (setting ANIMATION). On arrival the directory's summary is read again, its box
-// resized and its files come out as drawers. Escape held at a tick stops a flight where it is.
+// resized and its files come out as drawers. Escape held at a tick stops a flight where it is. A
+// travel to the root box cuts the tree to the root and lays the scene out again at once.
 class Travel {
 public:
     struct Parts {
@@ -42,7 +43,8 @@ public:
     // `target` is the box travelled to; its geometry is already in the target box. A directory box
     // (`keepCurrentDirectory` false) becomes the current directory; a file's drawer keeps it, and
     // the camera goes in front of it in every mode ("None" jumps, as the instant mode does,
-    // without a sound): only a double-click on a box stays where it is in mode "None".
+    // without a sound): only a double-click on a box stays where it is in mode "None". The root
+    // box as target lays the scene out again, so `target` must not be used afterwards.
     void Start(const SceneObject& target, bool keepCurrentDirectory);
     // One timer tick: the camera at the elapsed fraction of the flight, or the arrival.
     void OnTick();
@@ -58,6 +60,7 @@ private:
     };
     Pose TargetPose(bool keepCurrentDirectory) const;
     void CopyCurrentDirectoryBox();
+    void CutTreeToRoot();
     void Arrive();
     void SetCamera(const Pose& pose);
 

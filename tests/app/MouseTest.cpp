@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
+#include <set>
 
 using namespace virlo;
 
@@ -17,6 +18,18 @@ namespace {
 class MouseTest : public test::ViewFixture {
 protected:
     SceneCanvas* Canvas() { return view->Canvas(); }
+
+    // Every object of the scene stands for the root or for a live entry of the tree.
+    void ExpectEveryObjectInTheTree()
+    {
+        std::set<const FileEntry*> live;
+        const DriveTree& t = doc->Tree();
+        for (size_t i = 0; i < t.NodeCount(); ++i)
+            for (const auto& e : t.Node(i)->entries)
+                live.insert(e.get());
+        for (const auto& o : view->GetScene().Objects())
+            EXPECT_TRUE(!o->entry || live.count(o->entry)) << o->name << " points at a freed entry";
+    }
 
     void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers m)
@@ -194,4 +207,53 @@ TEST_F(MouseTest, CtrlRightClickOpensTheInformationDialogOfWhatItHits)
     titles.clear();
     SendMouse(QEvent::MouseButtonPress, At("a.txt"), Qt::RightButton, Qt::RightButton, Qt::ControlModifier);
     EXPECT_EQ(titles, QStringList {QStringLiteral("File Information")});
+}
+
+TEST_F(MouseTest, EnterAfterTheParentLinkFliesToTheRootSafely)
+{
+    // Travel into "sub", click its parent link (the root), move away, then Enter flies to the
+    // root box: the tree is cut to the root on the way and nothing may point into the cut part.
+    tree.MakeFile("sub/deeper/x.txt", 1);
+    Show();
+    OpenSubDrawers();
+    Click(Scene::kParentLinkName);
+    ASSERT_EQ(view->CurrentDirectory(), nullptr);
+    view->OnCommand(Cmd::Out);
+    view->GetSettings().animation = 1;
+    QTest::keyClick(Canvas(), Qt::Key_Return);
+    ASSERT_TRUE(view->Traveller().IsFlying());
+    EXPECT_EQ(doc->Tree().NodeCount(), 1u);
+    EXPECT_EQ(Named("deeper"), nullptr);
+    ExpectEveryObjectInTheTree();
+    EXPECT_TRUE(view->Selection().driveSelected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Traveller().IsFlying(); }, 3000));
+    ExpectEveryObjectInTheTree();
+    EXPECT_NE(view->GetScene().FindFileByName("one.txt"), nullptr); // the root's drawers
+    // "sub" no longer counts as opened: a click opens it again.
+    Click("sub");
+    EXPECT_NE(Named("deeper"), nullptr);
+}
+
+TEST_F(MouseTest, TheInformationDialogOfAnOpenedDirectoryLaysTheSceneOutFirst)
+{
+    // Opening the directory for its dialog reads it anew and lets go of the records the row below
+    // it stood for (new ones often take their addresses): the scene is laid out again before the
+    // dialog's wait lets the view repaint, so it shows what was read.
+    tree.MakeFile("sub/deeper/x.txt", 1);
+    Show();
+    Click("sub");
+    tree.MakeDir("sub/newer");
+    bool newerUnderTheDialog = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* modal = static_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ExpectEveryObjectInTheTree();
+            newerUnderTheDialog = Named("newer") != nullptr;
+            modal->reject();
+        }
+    });
+    closer.start(50);
+    SendMouse(QEvent::MouseButtonPress, At("sub"), Qt::RightButton, Qt::RightButton, Qt::ControlModifier);
+    EXPECT_TRUE(newerUnderTheDialog);
+    ExpectEveryObjectInTheTree();
 }

@@ -13,6 +13,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <set>
 #include <thread>
 #include <gtest/gtest.h>
 
@@ -33,7 +35,13 @@ public:
     int timerStarts = 0;
     std::vector<std::string> sounds;
     int soundStops = 0;
-    void RenderNow() override { ++renders; }
+    std::function<void()> drawing; // what a real draw would read
+    void RenderNow() override
+    {
+        ++renders;
+        if (drawing)
+            drawing();
+    }
     void UpdateScrollBars() override { ++scrollUpdates; }
     void StartTravelTimer() override { timerRunning = true; ++timerStarts; }
     void StopTravelTimer() override { timerRunning = false; }
@@ -66,6 +74,27 @@ protected:
         SceneObject* box = scene.FindByEntry(sub);
         target = TargetBox::Of(*box);
         return *box;
+    }
+
+    // Reads what drawing reads: the name and details of every object's entry.
+    size_t ReadEveryEntry() const
+    {
+        size_t bytes = 0;
+        for (const auto& o : scene.Objects())
+            if (o->entry)
+                bytes += o->entry->Name().size() + static_cast<size_t>(o->entry->Size() > 0);
+        return bytes;
+    }
+
+    // Every object stands for nothing (the root) or for a live entry of the tree.
+    void ExpectEveryObjectInTheTree() const
+    {
+        std::set<const FileEntry*> live;
+        for (size_t i = 0; i < tree.NodeCount(); ++i)
+            for (const auto& e : tree.Node(i)->entries)
+                live.insert(e.get());
+        for (const auto& o : scene.Objects())
+            EXPECT_TRUE(!o->entry || live.count(o->entry)) << "object " << o->id << " points at a freed entry";
     }
 
     size_t Drawers() const
@@ -235,12 +264,12 @@ TEST_F(TravelTest, ASecondTravelRetargetsTheRunningFlight)
     travel.OnTick();
     SceneObject* root = scene.RootObject();
     target = TargetBox::Of(*root);
-    travel.Start(*root, false);
+    Camera expected;
+    CameraMoves::FrontOf(expected, root->x, root->y, root->z, root->width, root->depth, false);
+    travel.Start(*root, false); // lays the scene out again: `root` is gone
     EXPECT_EQ(host.timerStarts, 1);
     clock.now += 1000;
     travel.OnTick();
-    Camera expected;
-    CameraMoves::FrontOf(expected, root->x, root->y, root->z, root->width, root->depth, false);
     EXPECT_FLOAT_EQ(camera.z, expected.z);
 }
 
@@ -255,5 +284,34 @@ TEST(SteadyTickClockTest, AdvancesWithTheWallClock)
         const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallBefore);
         EXPECT_GE(ticks + 1, static_cast<uint32_t>(sleep)) << sleep;
         EXPECT_LE(ticks, static_cast<uint32_t>(wall.count()) + 1) << sleep;
+    }
+}
+
+TEST_F(TravelTest, TravellingToTheRootBoxLaysOutBeforeAnythingDraws)
+{
+    // The drawers of "sub" are on show, as after a travel there; then the root box is the target,
+    // as the Enter key makes it after a click on the parent link.
+    for (const int mode : {0, 1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        TravelTest::SetUp();
+        camera = Camera();
+        settings.animation = mode;
+        SceneObject& sub = OpenSub();
+        scene.BuildFileDrawers(tree, settings, filter, target.x, target.z, target.width);
+        FileEntry* subEntry = sub.entry;
+        host.drawing = [this] { ReadEveryEntry(); };
+
+        target = TargetBox::Of(*scene.RootObject());
+        travel.Start(*scene.RootObject(), false);
+        EXPECT_EQ(tree.NodeCount(), 1u);
+        EXPECT_FALSE(subEntry->selected) << "the cut directory still looks opened";
+        ExpectEveryObjectInTheTree();
+        clock.now += 300;
+        travel.OnTick();
+        clock.now += 5000;
+        travel.OnTick();
+        ExpectEveryObjectInTheTree();
+        EXPECT_TRUE(scene.DrawersShown());
+        EXPECT_NE(scene.FindFileByName("one.txt"), nullptr); // the root's own files
     }
 }
