@@ -23,7 +23,7 @@ bool KeyStateFilter::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (type == QEvent::ApplicationDeactivate) {
         // Releases made while another program had the focus never reach us.
-        keys_ = KeyState();
+        keys_.ReleaseAll();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -95,6 +95,7 @@ void Travel::Start(const SceneObject& target, bool keepCurrentDirectory)
         p_.host.RenderNow();
         return;
     }
+    escapePresses_ = p_.keys.Presses(KeyState::Key::Escape);
     if (!flying_) {
         p_.host.StartTravelTimer();
         flying_ = true;
@@ -117,11 +118,20 @@ void Travel::OnTick()
     SetCamera({start_.x + (target_.x - start_.x) * f, start_.y + (target_.y - start_.y) * f,
                start_.z + (target_.z - start_.z) * f, start_.heading + (target_.heading - start_.heading) * f});
     p_.host.RenderNow();
-    if (p_.keys.IsDown(KeyState::Key::Escape)) {
+    if (EscapeSinceLastTick()) {
         p_.host.StopTravelTimer();
         p_.host.StopSound();
         flying_ = false;
     }
+}
+
+bool Travel::EscapeSinceLastTick()
+{
+    // Held now, or tapped (pressed and released) since the last tick.
+    const unsigned presses = p_.keys.Presses(KeyState::Key::Escape);
+    const bool tapped = presses != escapePresses_;
+    escapePresses_ = presses;
+    return tapped || p_.keys.IsDown(KeyState::Key::Escape);
 }
 
 void Travel::Arrive()

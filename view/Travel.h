@@ -20,8 +20,9 @@ class TravelHost;
 
 // Brings the camera in front of a box: at once, in a one- or five-second flight driven by a 75 ms
 // timer, or not at all (setting ANIMATION). On arrival the directory's summary is read again, its box
-// resized and its files come out as drawers. Escape held at a tick stops a flight where it is. A
-// travel to the root box cuts the tree to the root and lays the scene out again at once.
+// resized and its files come out as drawers. Escape, held at a tick or pressed since the last one,
+// stops a flight where it is. A travel to the root box cuts the tree to the root and lays the scene
+// out again at once.
 class Travel {
 public:
     struct Parts {
@@ -61,6 +62,7 @@ private:
     Pose TargetPose(bool keepCurrentDirectory) const;
     void CopyCurrentDirectoryBox();
     void CutTreeToRoot();
+    bool EscapeSinceLastTick();
     void Arrive();
     void SetCamera(const Pose& pose);
 
@@ -68,6 +70,7 @@ private:
     Pose start_ {}, target_ {};
     uint32_t startTick_ = 0;
     uint32_t duration_ = 0;
+    unsigned escapePresses_ = 0; // the Escape presses counted at the last tick
     bool flying_ = false;
 };
 

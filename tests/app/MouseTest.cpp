@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandTable.h"
+#include "KeyStateFilter.h"
 #include "MouseInteraction.h"
 #include "PathFunctions.h"
 #include "SceneCanvas.h"
@@ -256,4 +257,24 @@ TEST_F(MouseTest, TheInformationDialogOfAnOpenedDirectoryLaysTheSceneOutFirst)
     SendMouse(QEvent::MouseButtonPress, At("sub"), Qt::RightButton, Qt::RightButton, Qt::ControlModifier);
     EXPECT_TRUE(newerUnderTheDialog);
     ExpectEveryObjectInTheTree();
+}
+
+TEST_F(MouseTest, EscapeTappedThroughTheKeyEventsStopsAFlight)
+{
+    // The program's own key filter feeds the key state, as in the running program.
+    KeyStateFilter filter(keys);
+    qApp->installEventFilter(&filter);
+    profile->WriteInt("SIZES", "ANIMATION", 2);
+    Show();
+    Click("sub");
+    QTest::mouseDClick(Canvas(), Qt::LeftButton, Qt::NoModifier, At("sub"));
+    ASSERT_TRUE(view->Traveller().IsFlying());
+    QTest::qWait(200);
+    QTest::keyClick(Canvas(), Qt::Key_Escape); // pressed and released before the next tick
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->Traveller().IsFlying(); }, 500));
+    const Camera stopped = view->GetCamera();
+    QTest::qWait(300);
+    EXPECT_EQ(view->GetCamera().z, stopped.z);
+    EXPECT_FALSE(view->GetScene().DrawersShown());
+    qApp->removeEventFilter(&filter);
 }

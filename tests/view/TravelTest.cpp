@@ -287,6 +287,27 @@ TEST(SteadyTickClockTest, AdvancesWithTheWallClock)
     }
 }
 
+TEST_F(TravelTest, EscapeTappedBetweenTwoTicksStopsTheFlight)
+{
+    settings.animation = 2;
+    keys.Set(KeyState::Key::Escape, true); // a tap before the flight does not count
+    keys.Set(KeyState::Key::Escape, false);
+    travel.Start(OpenSub(), false);
+    clock.now += 75;
+    travel.OnTick();
+    ASSERT_TRUE(travel.IsFlying());
+    const float at = camera.z;
+
+    keys.Set(KeyState::Key::Escape, true); // pressed and released again before the next tick
+    keys.Set(KeyState::Key::Escape, false);
+    clock.now += 75;
+    travel.OnTick();
+    EXPECT_FALSE(travel.IsFlying());
+    EXPECT_FALSE(host.timerRunning);
+    EXPECT_LT(camera.z, at); // this tick's step was still taken
+    EXPECT_EQ(Drawers(), 0u);
+}
+
 TEST_F(TravelTest, TravellingToTheRootBoxLaysOutBeforeAnythingDraws)
 {
     // The drawers of "sub" are on show, as after a travel there; then the root box is the target,
