@@ -23,7 +23,7 @@
 #include "WavePlayer.h"
 #include "Profile.h"
 #include "SceneCanvas.h"
-#include "ScrollBarMapping.h"
+#include "ViewScrollBars.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -49,22 +49,16 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
     doc_.Tree().SetSortOrderSource([this] { return settings_.fileSortOrder; });
 
     canvas_ = new SceneCanvas(scene_, settings_, camera_, prompter_, this);
-    horizontal_ = new QScrollBar(Qt::Horizontal, this);
-    vertical_ = new QScrollBar(Qt::Vertical, this);
+    scrollBars_ = new ViewScrollBars(camera_, settings_, [this] { RenderNow(); }, this);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     grid->addWidget(canvas_, 0, 0);
-    grid->addWidget(vertical_, 0, 1);
-    grid->addWidget(horizontal_, 1, 0);
+    grid->addWidget(scrollBars_->Vertical(), 0, 1);
+    grid->addWidget(scrollBars_->Horizontal(), 1, 0);
     setFocusPolicy(Qt::StrongFocus);
     canvas_->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(canvas_);
-
-    connect(horizontal_, &QScrollBar::actionTriggered, this, &CVirloView::OnHorizontalAction);
-    connect(vertical_, &QScrollBar::actionTriggered, this, &CVirloView::OnVerticalAction);
-    connect(horizontal_, &QScrollBar::sliderReleased, this, [this] { OnThumbReleased(horizontal_); });
-    connect(vertical_, &QScrollBar::sliderReleased, this, [this] { OnThumbReleased(vertical_); });
 
     auto movement = std::make_unique<MovementCommands>(*this);
     movement_ = movement.get();
@@ -112,10 +106,6 @@ void CVirloView::InitialUpdate()
 {
     LayOutAgain();
     wave_ = std::make_unique<WavePlayer>(std::make_unique<SdlWaveDevice>());
-    for (QScrollBar* bar : {vertical_, horizontal_}) {
-        bar->setRange(0, 200);
-        bar->setPageStep(10);
-    }
     UpdateScrollBars();
     selection_.SelectRoot(&doc_.Tree(), doc_.RootPath());
     ApplySoundSettings(*wave_, settings_); // opens the device only while SOUNDON is 1
@@ -131,9 +121,7 @@ void CVirloView::RenderNow()
 
 void CVirloView::UpdateScrollBars()
 {
-    const QSignalBlocker h(horizontal_), v(vertical_);
-    horizontal_->setSliderPosition(ScrollBarMapping::HorizontalThumb(camera_));
-    vertical_->setSliderPosition(ScrollBarMapping::VerticalThumb(camera_, verticalAsDepth_));
+    scrollBars_->Update();
 }
 
 void CVirloView::LayOutAgain()
@@ -221,8 +209,7 @@ void CVirloView::Home()
 
 void CVirloView::SetVerticalAsDepth(bool asDepth)
 {
-    verticalAsDepth_ = asDepth;
-    UpdateScrollBars();
+    scrollBars_->SetVerticalAsDepth(asDepth);
 }
 
 void CVirloView::RereadTree()
@@ -241,53 +228,6 @@ void CVirloView::FindCurrentDirectoryAgain(const std::string& oldPath)
     // Renamed: it is still the directory the last node was opened from.
     if (!oldPath.empty() && !currentDirectory_ && tree.NodeCount() > 1)
         currentDirectory_ = tree.EntryAtPath(tree.Last()->path);
-}
-
-// Scroll bars ----------------------------------------------------------------------------------
-
-namespace {
-
-int ScrollCode(int action)
-{
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub: return ScrollBarMapping::LineBack;
-    case QAbstractSlider::SliderSingleStepAdd: return ScrollBarMapping::LineForward;
-    case QAbstractSlider::SliderPageStepSub: return ScrollBarMapping::PageBack;
-    case QAbstractSlider::SliderPageStepAdd: return ScrollBarMapping::PageForward;
-    default: return ScrollBarMapping::Other;
-    }
-}
-
-} // namespace
-
-void CVirloView::OnHorizontalAction(int action)
-{
-    ScrollBarMapping::Horizontal(camera_, ScrollCode(action), 0, settings_.movement);
-    // While the thumb is dragged the camera stays; it moves when the thumb is let go.
-    if (action != QAbstractSlider::SliderMove)
-        UpdateScrollBars();
-    RenderNow();
-}
-
-void CVirloView::OnVerticalAction(int action)
-{
-    ScrollBarMapping::Vertical(camera_, ScrollCode(action), 0, settings_.movement, verticalAsDepth_);
-    // While the thumb is dragged the camera stays; it moves when the thumb is let go.
-    if (action != QAbstractSlider::SliderMove)
-        UpdateScrollBars();
-    RenderNow();
-}
-
-void CVirloView::OnThumbReleased(QScrollBar* bar)
-{
-    const int thumb = bar->sliderPosition();
-    if (bar == horizontal_)
-        ScrollBarMapping::Horizontal(camera_, ScrollBarMapping::ThumbPosition, thumb, settings_.movement);
-    else
-        ScrollBarMapping::Vertical(camera_, ScrollBarMapping::ThumbPosition, thumb, settings_.movement,
-                                   verticalAsDepth_);
-    UpdateScrollBars();
-    RenderNow();
 }
 
 // Keyboard -------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "TargetBox.h"
 #include "Travel.h"
 #include "TravelHost.h"
+#include "ViewScrollBars.h"
 
 #include <QWidget>
 #include <functional>
@@ -69,9 +70,9 @@ public:
     void SetCurrentDirectory(FileEntry* entry) { currentDirectory_ = entry; }
     TargetBox& Target() { return targetBox_; }
     SceneCanvas* Canvas() const { return canvas_; }
-    QScrollBar* HorizontalBar() const { return horizontal_; }
-    QScrollBar* VerticalBar() const { return vertical_; }
-    bool VerticalAsDepth() const { return verticalAsDepth_; }
+    QScrollBar* HorizontalBar() const { return scrollBars_->Horizontal(); }
+    QScrollBar* VerticalBar() const { return scrollBars_->Vertical(); }
+    bool VerticalAsDepth() const { return scrollBars_->VerticalAsDepth(); }
     // The vertical scroll bar moves the eye height (false) or along the view direction (true).
     void SetVerticalAsDepth(bool asDepth);
     // The Home movement: the camera back in front of the root, the drawers put away.
@@ -142,9 +143,6 @@ private:
     void DropFiles(const std::string& uriList, const QPoint& point);
     // After the tree was read anew: the record of the current directory (at `oldPath` before).
     void FindCurrentDirectoryAgain(const std::string& oldPath);
-    void OnHorizontalAction(int action);
-    void OnVerticalAction(int action);
-    void OnThumbReleased(QScrollBar* bar);
 
     // TravelHost
     void StartTravelTimer() override;
@@ -169,8 +167,7 @@ private:
     const TickClock* clock_ = &steadyClock_;
     Travel travel_;
     SceneCanvas* canvas_;
-    QScrollBar* horizontal_;
-    QScrollBar* vertical_;
+    ViewScrollBars* scrollBars_;
     QTimer* travelTimer_;
     std::unique_ptr<MergedClasses> classes_;
     DetachedProcessStarter detachedStarter_;
@@ -185,7 +182,6 @@ private:
     FileOperations* fileOps_ = nullptr;                   // one of the handlers
     MovementCommands* movement_ = nullptr;                // one of the handlers
     bool busy_ = false;
-    bool verticalAsDepth_ = false;
     bool initialised_ = false;
 };
 

@@ -4,10 +4,12 @@
 #include "SceneCanvas.h"
 #include "ViewFixture.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <cstdlib>
 
 using namespace virlo;
@@ -53,6 +55,57 @@ TEST_F(ViewTest, ScrollBarsMoveTheCamera)
     v.VerticalBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_FLOAT_EQ(v.GetCamera().y, 6.0f);
     EXPECT_EQ(v.VerticalBar()->value(), 188);
+}
+
+namespace {
+
+// One notch of the mouse wheel over the middle of a bar; positive turns away from the user.
+void Wheel(QScrollBar* bar, int notches)
+{
+    const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+    QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &event);
+}
+
+} // namespace
+
+TEST_F(ViewTest, TheWheelOverEachScrollBarMovesTheCamera)
+{
+    CVirloView& v = Show();
+    const int lines = QApplication::wheelScrollLines();
+    Wheel(v.HorizontalBar(), -1); // towards the user: to the right
+    EXPECT_FLOAT_EQ(v.GetCamera().x, 2.0f + lines);
+    EXPECT_EQ(v.HorizontalBar()->value(), 102 + lines);
+    Wheel(v.VerticalBar(), 1); // away from the user: upwards
+    EXPECT_FLOAT_EQ(v.GetCamera().y, 5.0f + lines);
+    EXPECT_EQ(v.VerticalBar()->value(), 2 * (95 - lines));
+    v.SetVerticalAsDepth(true);
+    Wheel(v.VerticalBar(), 1); // as depth: forwards
+    EXPECT_FLOAT_EQ(v.GetCamera().z, 40.0f - lines);
+    EXPECT_EQ(v.VerticalBar()->value(), 140 - lines);
+}
+
+TEST_F(ViewTest, EveryOtherWayOfMovingAThumbMovesTheCameraOrSnapsBack)
+{
+    CVirloView& v = Show();
+    QScrollBar* bar = v.HorizontalBar();
+    // "Scroll here" of the bar's context menu: a thumb let go there.
+    bar->setSliderPosition(150);
+    EXPECT_FLOAT_EQ(v.GetCamera().x, 50.0f);
+    EXPECT_FLOAT_EQ(v.GetCamera().z, 0.0f);
+    EXPECT_EQ(bar->value(), 150);
+    // "Left edge" moves nothing, so the thumb goes back to the camera.
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    EXPECT_FLOAT_EQ(v.GetCamera().x, 50.0f);
+    EXPECT_EQ(bar->value(), 150);
+    // A dragged thumb moves the camera only when it is let go.
+    bar->setSliderDown(true);
+    bar->setSliderPosition(120);
+    EXPECT_FLOAT_EQ(v.GetCamera().x, 50.0f);
+    bar->setSliderDown(false);
+    EXPECT_FLOAT_EQ(v.GetCamera().x, 20.0f);
+    EXPECT_EQ(bar->value(), 120);
 }
 
 TEST_F(ViewTest, TravelMovesThePictureAndOpensTheDrawers)
