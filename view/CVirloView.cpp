@@ -11,6 +11,7 @@
 #include "ViewMenuCommands.h"
 #include "FileOperations.h"
 #include "FluidSynthSequencer.h"
+#include "KeypadShortcuts.h"
 #include "DirectoryInformationDialog.h"
 #include "DroppedFiles.h"
 #include "EventWait.h"
@@ -234,6 +235,8 @@ void CVirloView::FindCurrentDirectoryAgain(const std::string& oldPath)
 
 void CVirloView::keyPressEvent(QKeyEvent* event)
 {
+    if (TriggerKeypadShortcut(*window(), *event))
+        return;
     // Enter does what a double-click on the current directory's box does.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (SceneObject* box = scene_.FindByEntry(currentDirectory_); box && !travel_.IsFlying())

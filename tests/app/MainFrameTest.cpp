@@ -4,12 +4,15 @@
 #include "DetachedProcessStarter.h"
 #include "FileOpsTexts.h"
 #include "HelpWindow.h"
+#include "SceneCanvas.h"
 #include "SettingsCommands.h"
 #include "ViewFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -78,6 +81,36 @@ TEST_F(MainFrameTest, CommandsFollowTheirHandlers)
     EXPECT_TRUE(f.Action(Cmd::Back)->isEnabled());
     f.Action(Cmd::VertScrollAsDepth)->trigger();
     EXPECT_TRUE(f.Action(Cmd::VertScrollAsDepth)->isChecked());
+}
+
+TEST_F(MainFrameTest, KeypadKeysTheShortcutsMissReachTheirCommands)
+{
+    // Qt matches the shortcuts of real X11 key events without the keypad modifier, so "Num+8"
+    // never fires and the press reaches the view, which finds the command itself. With Num Lock
+    // off the keypad sends arrows, which mean what the arrows mean.
+    struct Case {
+        Qt::Key key;
+        float Camera::*field;
+        float expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_8, &Camera::y, 6.0f},          {Qt::Key_2, &Camera::y, 4.0f},
+        {Qt::Key_4, &Camera::heading, -30.0f},  {Qt::Key_6, &Camera::heading, 30.0f},
+        {Qt::Key_Up, &Camera::z, 32.0f},         {Qt::Key_Down, &Camera::z, 48.0f},
+        {Qt::Key_Left, &Camera::x, 1.0f},        {Qt::Key_Right, &Camera::x, 3.0f},
+    };
+    Frame();
+    for (const Case& c : cases) {
+        shownView->GetCamera() = Camera();
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::KeypadModifier);
+        QApplication::sendEvent(shownView->Canvas(), &press);
+        EXPECT_FLOAT_EQ(shownView->GetCamera().*c.field, c.expected) << QKeySequence(c.key).toString().toStdString();
+    }
+    // The digits off the keypad are no movement keys.
+    shownView->GetCamera() = Camera();
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier);
+    QApplication::sendEvent(shownView->Canvas(), &digit);
+    EXPECT_FLOAT_EQ(shownView->GetCamera().y, 5.0f);
 }
 
 TEST_F(MainFrameTest, ClosingANormalWindowStoresItsPlace)
