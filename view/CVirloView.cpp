@@ -11,6 +11,7 @@
 #include "ViewMenuCommands.h"
 #include "FileOperations.h"
 #include "FluidSynthSequencer.h"
+#include "KeyState.h"
 #include "KeypadShortcuts.h"
 #include "DirectoryInformationDialog.h"
 #include "DroppedFiles.h"
@@ -201,6 +202,11 @@ void CVirloView::OnCommand(int id)
 {
     if (CommandTarget* handler = HandlerOf(id))
         handler->OnCommand(id);
+    // A command may have changed the selection while Ctrl or Shift is held (Ctrl+C, Ctrl+M).
+    Qt::KeyboardModifiers held;
+    held.setFlag(Qt::ControlModifier, keys_.IsDown(KeyState::Key::Control));
+    held.setFlag(Qt::ShiftModifier, keys_.IsDown(KeyState::Key::Shift));
+    mouse_->ChooseCursor(held);
 }
 
 void CVirloView::Home()

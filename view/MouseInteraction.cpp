@@ -37,36 +37,47 @@ bool MouseInteraction::eventFilter(QObject* watched, QEvent* event)
     if (watched != view_.Canvas())
         return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton) {
-            // While a travel flies the press is ignored altogether.
-            if (view_.Traveller().IsFlying())
-                return true;
-            LeftPress(mouse);
-        } else if (mouse->button() == Qt::RightButton) {
-            RightPress(mouse);
-        }
-        return false;
+        const bool handled = MouseEvent(mouse);
+        // What the event did may have changed the number of selected files.
+        ChooseCursor(mouse->modifiers());
+        return handled;
     }
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            LeftRelease(mouse);
-        else if (mouse->button() == Qt::RightButton)
-            RightRelease();
-        return false;
-    }
-    case QEvent::MouseButtonDblClick: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton)
-            DoubleClick(mouse);
-        return true;
-    }
-    case QEvent::MouseMove: Move(static_cast<QMouseEvent*>(event)); return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: KeyChanged(static_cast<QKeyEvent*>(event)); return false;
     default: return false;
+    }
+}
+
+bool MouseInteraction::MouseEvent(QMouseEvent* event)
+{
+    const Qt::MouseButton button = event->button();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (button == Qt::LeftButton) {
+            // While a travel flies the press is ignored altogether.
+            if (view_.Traveller().IsFlying())
+                return true;
+            LeftPress(event);
+        } else if (button == Qt::RightButton) {
+            RightPress(event);
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (button == Qt::LeftButton)
+            LeftRelease(event);
+        else if (button == Qt::RightButton)
+            RightRelease();
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (button == Qt::LeftButton)
+            DoubleClick(event);
+        return true;
+    default: Move(event); return false;
     }
 }
 
@@ -250,12 +261,16 @@ void MouseInteraction::KeyChanged(QKeyEvent* event)
     const Qt::KeyboardModifier own = key == Qt::Key_Control ? Qt::ControlModifier : Qt::ShiftModifier;
     Qt::KeyboardModifiers down = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
     down.setFlag(own, event->type() == QEvent::KeyPress);
+    ChooseCursor(down);
+}
+
+void MouseInteraction::ChooseCursor(Qt::KeyboardModifiers down)
+{
     const int files = view_.Selection().FileCount();
-    if (!down) {
+    if (!(down & (Qt::ControlModifier | Qt::ShiftModifier)) || files == 0)
         view_.Canvas()->unsetCursor();
-    } else if (files > 0) {
+    else
         view_.Canvas()->setCursor(files == 1 ? OneDrawerCursor() : TwoDrawersCursor());
-    }
 }
 
 } // namespace virlo

@@ -24,6 +24,10 @@ public:
     explicit MouseInteraction(CVirloView& view);
 
     bool InRightFlight() const { return rightFlight_; }
+    // The drawer cursor while Ctrl or Shift is in `down` and files are selected (one drawer for
+    // one file, two for more), else the arrow. Chosen again after every key, mouse event and
+    // command, so it follows the selection while the key is held.
+    void ChooseCursor(Qt::KeyboardModifiers down);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +37,8 @@ private:
     static bool Ctrl(Qt::KeyboardModifiers m) { return m & Qt::ControlModifier; }
     static bool Shift(Qt::KeyboardModifiers m) { return (m & Qt::ShiftModifier) && !(m & Qt::ControlModifier); }
 
+    // Handles a press, release, double-click or move; true when the event goes no further.
+    bool MouseEvent(QMouseEvent* event);
     void LeftPress(QMouseEvent* event);
     void LeftRelease(QMouseEvent* event);
     void DoubleClick(QMouseEvent* event);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandTable.h"
+#include "DrawerCursors.h"
 #include "KeyStateFilter.h"
 #include "MouseInteraction.h"
 #include "PathFunctions.h"
@@ -31,6 +32,8 @@ protected:
         for (const auto& o : view->GetScene().Objects())
             EXPECT_TRUE(!o->entry || live.count(o->entry)) << o->name << " points at a freed entry";
     }
+
+    QImage CursorImage() { return Canvas()->cursor().bitmap().toImage(); }
 
     void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers m)
@@ -208,6 +211,23 @@ TEST_F(MouseTest, CtrlRightClickOpensTheInformationDialogOfWhatItHits)
     titles.clear();
     SendMouse(QEvent::MouseButtonPress, At("a.txt"), Qt::RightButton, Qt::RightButton, Qt::ControlModifier);
     EXPECT_EQ(titles, QStringList {QStringLiteral("File Information")});
+}
+
+TEST_F(MouseTest, TheCursorFollowsTheSelectionWhileCtrlIsHeld)
+{
+    tree.MakeFile("sub/c.txt", 3);
+    Show();
+    OpenSubDrawers();
+    QTest::keyPress(Canvas(), Qt::Key_Control, Qt::ControlModifier);
+    Click("a.txt", Qt::ControlModifier);
+    EXPECT_EQ(CursorImage(), OneDrawerCursor().bitmap().toImage());
+    Click("b.txt", Qt::ControlModifier); // a second file while Ctrl stays down
+    EXPECT_EQ(CursorImage(), TwoDrawersCursor().bitmap().toImage());
+    keys.Set(KeyState::Key::Control, true);
+    view->OnCommand(Cmd::ClearFileDetails); // the selection goes while Ctrl is still down
+    EXPECT_EQ(Canvas()->cursor().shape(), Qt::ArrowCursor);
+    keys.Set(KeyState::Key::Control, false);
+    QTest::keyRelease(Canvas(), Qt::Key_Control);
 }
 
 TEST_F(MouseTest, EnterAfterTheParentLinkFliesToTheRootSafely)
