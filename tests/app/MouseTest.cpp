@@ -8,6 +8,7 @@
 #include "ViewFixture.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
 #include <filesystem>
@@ -277,6 +278,23 @@ TEST_F(MouseTest, TheInformationDialogOfAnOpenedDirectoryLaysTheSceneOutFirst)
     SendMouse(QEvent::MouseButtonPress, At("sub"), Qt::RightButton, Qt::RightButton, Qt::ControlModifier);
     EXPECT_TRUE(newerUnderTheDialog);
     ExpectEveryObjectInTheTree();
+}
+
+TEST_F(MouseTest, AFastFlightArrivesInASecondOnTheRealClock)
+{
+    profile->WriteInt("SIZES", "ANIMATION", 1);
+    Show();
+    Click("sub");
+    const float startZ = view->GetCamera().z;
+    QElapsedTimer wall;
+    wall.start();
+    QTest::mouseDClick(Canvas(), Qt::LeftButton, Qt::NoModifier, At("sub"));
+    ASSERT_TRUE(view->Traveller().IsFlying());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->GetCamera().z != startZ; }, 1000)) << "the camera never moved";
+    EXPECT_FALSE(view->GetScene().DrawersShown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->GetScene().DrawersShown(); }, 3000));
+    EXPECT_GE(wall.elapsed(), 950);
+    EXPECT_FALSE(view->Traveller().IsFlying());
 }
 
 TEST_F(MouseTest, EscapeTappedThroughTheKeyEventsStopsAFlight)
