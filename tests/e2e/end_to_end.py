@@ -6,112 +6,22 @@ the picture: open a directory, travel to it, select a drawer, Ctrl-drag it onto 
 Usage: end_to_end.py PATH_TO_VIRLO   (DISPLAY must name a running X server, e.g. under xvfb-run)
 """
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 import screen
+from session import Program, click, read_text, wait_for, xdotool
 
-TIMEOUT = 20.0
-
-
-def xdotool(*args):
-    return subprocess.run(["xdotool", *map(str, args)], capture_output=True, text=True, check=True).stdout
-
-
-def find_window(title):
-    found = subprocess.run(["xdotool", "search", "--name", title], capture_output=True, text=True).stdout.split()
-    return found[:1]
+# Instant travel, no questions, no sound, a known window size.
+PROFILE = ("[OPTIONS]\nCOPY=0\nMOVE=0\n[SIZES]\nANIMATION=0\n[SOUND]\nSOUNDON=0\nMUSIC=0\n"
+           "[LOCATION]\nLEFT=0\nTOP=0\nRIGHT=800\nBOTTOM=600\n")
 
 
-def wait_for(what, check):
-    """Polls `check` (a function returning something true when done) until it succeeds."""
-    deadline = time.time() + TIMEOUT
-    last_problem = ""
-    while time.time() < deadline:
-        try:
-            result = check()
-            if result:
-                return result
-        except (AssertionError, ValueError) as problem:
-            # The window may not be mapped or painted yet.
-            last_problem = " (" + str(problem) + ")"
-        time.sleep(0.3)
-    raise AssertionError("timed out waiting for " + what + last_problem)
-
-
-def stop(process):
-    """Ends a program the test started, if it still runs."""
-    if process and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
-def read_text(path):
-    """The file's text, or None while it does not exist."""
-    try:
-        with open(path) as f:
-            return f.read()
-    except FileNotFoundError:
-        return None
-
-
-def keep_failure_picture(name):
-    """Saves the screen for whoever reads the log of a failed run."""
-    subprocess.run(["import", "-window", "root", os.path.join(tempfile.gettempdir(), name)])
-
-
-def make_fixture(root):
-    os.makedirs(os.path.join(root, "tree", "sub", "deep"))
+def make_tree(tree):
+    os.makedirs(os.path.join(tree, "sub", "deep"))
     for path, text in [("top.txt", "top"), ("sub/a.txt", "a"), ("sub/b.txt", "b"), ("sub/deep/d.txt", "d")]:
-        with open(os.path.join(root, "tree", path), "w") as f:
+        with open(os.path.join(tree, path), "w") as f:
             f.write(text)
-    # Instant travel, no questions, no sound, a known window size.
-    with open(os.path.join(root, "VIRLO.INI"), "w") as f:
-        f.write("[OPTIONS]\nCOPY=0\nMOVE=0\n[SIZES]\nANIMATION=0\n[SOUND]\nSOUNDON=0\nMUSIC=0\n"
-                "[LOCATION]\nLEFT=0\nTOP=0\nRIGHT=800\nBOTTOM=600\n")
-
-
-class Window:
-    def __init__(self, wid):
-        self.wid = wid
-        geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", wid).split())
-        self.x, self.y = int(geometry["X"]), int(geometry["Y"])
-        self.area = (self.x, self.y, self.x + int(geometry["WIDTH"]), self.y + int(geometry["HEIGHT"]))
-
-    def canvas(self, shot):
-        """The 3D view's left, right and top edges, from the first row of its black sky, and the
-        row where the floor begins in its left-most column."""
-        left, top, right, bottom = self.area
-        for y in range(top, bottom):
-            row = [x for x in range(left, right) if screen.black(*shot.pixel(x, y))]
-            if len(row) > 0.8 * (right - left):
-                sky_left, sky_right = min(row), max(row)
-                horizon = y
-                while horizon < bottom and screen.black(*shot.pixel(sky_left + 2, horizon)):
-                    horizon += 1
-                if horizon == bottom:
-                    raise AssertionError("the 3D view shows no floor yet")
-                return sky_left, sky_right, y, horizon
-        raise AssertionError("no 3D view in the window")
-
-    def find(self, shot, wanted):
-        """The pixels of the 3D view (above its scroll bar and the status bar) of a colour."""
-        left, right, top, _ = self.canvas(shot)
-        return shot.find(wanted, (left, top, right, self.area[3] - 45))
-
-
-def click(x, y, repeat=1):
-    xdotool("mousemove", x, y)
-    time.sleep(0.2)
-    xdotool("click", "--repeat", repeat, "--delay", 80, 1)
-    time.sleep(0.8)
 
 
 def drawer_faces(window, shot):
@@ -131,17 +41,8 @@ def drawer_faces(window, shot):
 
 
 def main(virlo):
-    work = tempfile.mkdtemp(prefix="virlo-e2e-")
-    process = None
-    try:
-        make_fixture(work)
-        tree = os.path.join(work, "tree")
-        env = dict(os.environ, VIRLO_INI=os.path.join(work, "VIRLO.INI"), SDL_AUDIODRIVER="dummy",
-                   LIBGL_ALWAYS_SOFTWARE="1", VIRLO_CLASSES=os.path.join(work, "classes.ini"),
-                   XDG_CONFIG_HOME=os.path.join(work, "config"))
-        process = subprocess.Popen([virlo, tree], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wid = wait_for("the main window", lambda: find_window("VIRLO - 3D File Manager"))[0]
-        window = Window(wid)
+    with Program("copy", virlo, make_tree, PROFILE) as program:
+        tree, window, wid = program.tree, program.window, program.window.wid
 
         # The subdirectory stands as a red box behind the root.
         reds = wait_for("the subdirectory's box", lambda: window.find(screen.take(), screen.red))
@@ -188,14 +89,8 @@ def main(virlo):
         # Home again: the root box now counts one more file and stands taller.
         xdotool("key", "--window", wid, "Home")
         wait_for("the taller root box", lambda: len(window.find(screen.take(), screen.blue)) > root_before)
-        print("end-to-end: 1 passed, 0 failed")
-        return 0
-    except AssertionError:
-        keep_failure_picture("virlo-e2e-failure.png")
-        raise
-    finally:
-        stop(process)
-        shutil.rmtree(work, ignore_errors=True)
+    print("end-to-end: 1 passed, 0 failed")
+    return 0
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from end_to_end import Window, find_window, stop, wait_for, xdotool
+from session import Window, find_window, stop, wait_for, xdotool
 import screen
 
 EFFECTS = {"SHORTSOUND": "jet_short.wav", "LONGSOUND": "jet_long.wav", "EXPANDSOUND": "cymbal.wav",

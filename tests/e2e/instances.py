@@ -22,7 +22,7 @@ import tempfile
 import threading
 import time
 
-from end_to_end import Window, click, keep_failure_picture, wait_for, xdotool
+from session import Window, click, keep_failure_picture, wait_for, xdotool
 import screen
 
 TITLE = "VIRLO - 3D File Manager - Untitled"

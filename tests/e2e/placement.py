@@ -16,7 +16,7 @@ import tempfile
 import time
 
 import screen
-from end_to_end import Window, find_window, stop, wait_for, xdotool
+from session import Window, find_window, stop, wait_for, xdotool
 
 # LEFT, TOP, RIGHT, BOTTOM as written in the file, and the frame expected (None: only "on screen").
 CASES = [

@@ -15,7 +15,7 @@ import tempfile
 import time
 
 import screen
-from end_to_end import Window, find_window, read_text, wait_for, xdotool
+from session import Window, find_window, read_text, wait_for, xdotool
 
 TITLE = "VIRLO - 3D File Manager"
 
