@@ -14,7 +14,7 @@ import tempfile
 import time
 
 import screen
-from end_to_end import Window, find_window, read_text, wait_for, xdotool
+from session import Window, find_window, read_text, wait_for, xdotool
 
 
 def make_fixture(root):
