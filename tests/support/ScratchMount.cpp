@@ -64,9 +64,11 @@ ScratchMount::ScratchMount(Kind kind, const std::string& mountPoint, const std::
     : mountPoint_(mountPoint)
 {
     switch (kind) {
-    case Kind::Tmpfs: {
-        const std::string options = "size=" + std::to_string(sizeMiB) + "m";
-        mounted_ = ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    case Kind::Tmpfs:
+    case Kind::Ramfs: {
+        const char* type = kind == Kind::Tmpfs ? "tmpfs" : "ramfs";
+        const std::string options = kind == Kind::Tmpfs ? "size=" + std::to_string(sizeMiB) + "m" : "";
+        mounted_ = ::mount(type, mountPoint.c_str(), type, 0, options.c_str()) == 0;
         error_ = mounted_ ? "" : std::strerror(errno);
         break;
     }

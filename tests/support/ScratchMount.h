@@ -10,15 +10,15 @@
 namespace virlo::test {
 
 // A file system mounted for one test and unmounted when the object goes, also when the test
-// fails: a tmpfs, an ext4 file system in an image file on a loop device (the image lives in a
-// private temporary directory of its own), an ISO 9660 disc image of a directory on a loop device
-// (read-only), or a bind mount of another directory. Mounting
+// fails: a tmpfs, a ramfs (no extended attributes), an ext4 file system in an image file on a
+// loop device (the image lives in a private temporary directory of its own), an ISO 9660 disc
+// image of a directory on a loop device (read-only), or a bind mount of another directory. Mounting
 // needs root, as the tests have here and in CI; Mounted() says whether it worked and Error() why
 // not. The mount point must be an existing, empty directory; declare the object after the TempDir
 // that holds the mount point, so that it is unmounted before that tree is removed.
 class ScratchMount {
 public:
-    enum class Kind { Tmpfs, Ext4, Iso9660, Bind };
+    enum class Kind { Tmpfs, Ramfs, Ext4, Iso9660, Bind };
 
     // `source` is the directory a Bind mount shows or an Iso9660 disc holds; the size is that of a
     // tmpfs or an ext4 image; `label` the volume label of an ext4 image or a disc.
