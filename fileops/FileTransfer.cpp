@@ -163,12 +163,12 @@ TransferResult CopyEntryAt(const DirectoryHandle& from, const std::string& name,
     const bool lookFirst = replace || !S_ISREG(st.st_mode) || st.st_size > kLookFirstSize;
     if (const int error = lookFirst ? CheckTarget(st, to, targetName, replace) : 0)
         return TargetError(error);
-    const bool severalNames = links && S_ISREG(st.st_mode) && st.st_nlink > 1;
-    if (severalNames && links->LinkToCopy(st, to, targetName) == 0) {
+    if (links && S_ISREG(st.st_mode) && links->LinkToCopy(st, to, targetName) == 0) {
         if (copied)
             *copied = record;
         return {};
     }
+    const bool severalNames = links && S_ISREG(st.st_mode) && st.st_nlink > 1;
     TransferResult result;
     if (S_ISLNK(st.st_mode))
         result = CopyLink(from, name, st, to, targetName, replace);

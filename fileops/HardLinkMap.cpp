@@ -12,7 +12,7 @@ namespace virlo {
 int HardLinkMap::LinkToCopy(const struct stat& source, const DirectoryHandle& dir, const std::string& name) const
 {
     const auto found = copies_.find(FileId::Of(source));
-    if (found == copies_.end())
+    if (found == copies_.end() || !found->second.source.IsVersionOf(source))
         return ENOENT;
     // The copy is reached by its path: holding a descriptor for every such file could exhaust
     // them. Whatever the path leads to is checked before the link counts.
@@ -27,7 +27,7 @@ int HardLinkMap::LinkToCopy(const struct stat& source, const DirectoryHandle& di
 
 void HardLinkMap::Remember(const struct stat& source, const DirectoryHandle& dir, const std::string& name, FileId copy)
 {
-    copies_[FileId::Of(source)] = {dir.PathOf(name), copy};
+    copies_[FileId::Of(source)] = {FileVersion::Of(source), dir.PathOf(name), copy};
 }
 
 } // namespace virlo

@@ -17,9 +17,12 @@ class DirectoryHandle;
 class HardLinkMap {
 public:
     // Links `name` in `dir` to the copy already made of `source`. Returns 0 when linked; ENOENT
-    // when no copy of it is known, another errno value when the link could not be made. A link
-    // that reaches anything but that copy (its path was changed meanwhile) is taken back (EAGAIN).
-    // In every case but 0 the caller copies the file itself.
+    // when no copy of it is known (also when `source` is another version than the one copied, as a
+    // file that took over the inode number of a moved one would be), another errno value when the
+    // link could not be made. A link that reaches anything but that copy (its path was changed
+    // meanwhile) is taken back (EAGAIN). In every case but 0 the caller copies the file itself.
+    // Asked for every file: the other names of a moved file may be gone by now, so its link count
+    // no longer tells.
     int LinkToCopy(const struct stat& source, const DirectoryHandle& dir, const std::string& name) const;
     // Remembers that `source`, a file with more than one name, was copied to `name` in `dir` as
     // the file `copy`.
@@ -27,6 +30,7 @@ public:
 
 private:
     struct Copy {
+        FileVersion source;
         std::string path;
         FileId id;
     };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DirectoryHandle.h"
 #include "FileError.h"
+#include "HardLinkMap.h"
 #include "FileOpsFixtures.h"
 #include "FileTransfer.h"
 #include "TempDir.h"
@@ -108,4 +109,26 @@ TEST(FileError, ErrnoValuesFallIntoTheThreeMessages)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClassifyError(c.error), c.expected) << c.error;
+}
+
+TEST(FileTransfer, ANameIsLinkedToTheCopyEvenWhenTheFilesOtherNamesAreGoneAlready)
+{
+    // A move to another file system removes sources in batches: the second name of a file may be
+    // reached after the first was moved and removed, when the link count no longer shows it.
+    TempDir dir;
+    const std::string a = dir.MakeFileWith("tree/a", "shared");
+    ::link(a.c_str(), (dir / "tree/b").c_str());
+    dir.MakeDir("dest");
+    const DirectoryHandle tree = OpenDir(dir / "tree"), dest = OpenDir(dir / "dest");
+    HardLinkMap links;
+
+    ASSERT_EQ(CopyEntryAt(tree, "a", dest, "a", false, {}, &links).error, 0);
+    ASSERT_EQ(::unlink(a.c_str()), 0);
+    ASSERT_EQ(CopyEntryAt(tree, "b", dest, "b", false, {}, &links).error, 0);
+
+    struct stat first {}, second {};
+    ::stat((dir / "dest/a").c_str(), &first);
+    ::stat((dir / "dest/b").c_str(), &second);
+    EXPECT_EQ(first.st_ino, second.st_ino);
+    EXPECT_EQ(first.st_nlink, 2u);
 }
