@@ -11,7 +11,6 @@
 #include "KeyState.h"
 #include "OperationProgress.h"
 #include "ProgressScope.h"
-#include "PathFunctions.h"
 #include "Prompter.h"
 #include "SelectionSet.h"
 #include "Settings.h"

@@ -2,7 +2,6 @@
 #include "DirectoryEntries.h"
 
 #include "FindData.h"
-#include "UniqueFd.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -26,19 +25,6 @@ mode_t TypeOf(const dirent* e, int dirFd)
 }
 
 } // namespace
-
-int OpenDirectory(const std::string& path)
-{
-    return ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-}
-
-std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(const std::string& path)
-{
-    const UniqueFd fd(OpenDirectory(path));
-    if (!fd)
-        return std::nullopt;
-    return ReadDirectoryEntries(fd.get());
-}
 
 std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(int dirFd)
 {

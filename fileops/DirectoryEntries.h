@@ -17,15 +17,9 @@ struct DirectoryEntry {
     bool IsDirectory() const { return S_ISDIR(type); }
 };
 
-// Every entry of `path` but "." and "..", in the file system's own order, read completely before
-// returning so that the caller may change the directory while it works through the list. Nothing
-// when the directory cannot be opened.
-std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(const std::string& path);
-// The same for the directory open as `dirFd`, which stays open for work relative to it.
+// Every entry of the directory open as `dirFd` but "." and "..", in the file system's own order,
+// read completely before returning so that the caller may change the directory while it works
+// through the list. `dirFd` stays open for work relative to it. Nothing when it cannot be read.
 std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(int dirFd);
-
-// Opens the directory `path` itself (never a link to one) for reading and for work relative to it;
-// -1 with errno set when it cannot.
-int OpenDirectory(const std::string& path);
 
 } // namespace virlo

@@ -25,8 +25,9 @@ std::string ProcFdPath(int fd)
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
-// An unnamed file gets its name through /proc; without /proc, temporary names serve. Asked once
-// per process: a child may run where /proc is not.
+// An unnamed file is named from its descriptor, or through /proc where the kernel refuses that;
+// without /proc, temporary names serve, as nothing tells up front whether the kernel would allow
+// the first. Asked once per process: a child may run where /proc is not.
 bool CanNameUnnamedFiles()
 {
     static pid_t askedBy = 0;
@@ -141,18 +142,30 @@ int StagedFile::Publish(const std::string& name, bool replace)
     return error;
 }
 
+int StagedFile::LinkAs(const std::string& name)
+{
+    // Straight from the descriptor where the kernel allows it (privileged callers, and since Linux
+    // 6.10 the process that opened the file); else through /proc, which costs a path walk. Older
+    // kernels refuse an unprivileged caller with ENOENT.
+    if (::linkat(fd_.get(), "", dirFd_, name.c_str(), AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno != ENOENT && errno != EPERM)
+        return errno;
+    const std::string source = ProcFdPath(fd_.get());
+    return ::linkat(AT_FDCWD, source.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+
 int StagedFile::PublishUnnamed(const std::string& name, bool replace)
 {
-    const std::string source = ProcFdPath(fd_.get());
     if (!replace)
-        return ::linkat(AT_FDCWD, source.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+        return LinkAs(name);
     // Give it a temporary name first, then rename that over the old file in one step.
     for (int attempt = 0; attempt < 16; ++attempt) {
         const std::string temp = TemporaryName();
-        if (::linkat(AT_FDCWD, source.c_str(), dirFd_, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-            if (errno == EEXIST)
+        if (const int error = LinkAs(temp)) {
+            if (error == EEXIST)
                 continue;
-            return errno;
+            return error;
         }
         if (::renameat(dirFd_, temp.c_str(), dirFd_, name.c_str()) == 0)
             return 0;

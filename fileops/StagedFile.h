@@ -34,6 +34,8 @@ public:
 
 private:
     int PublishUnnamed(const std::string& name, bool replace);
+    // Gives the unnamed file the name `name` in its directory.
+    int LinkAs(const std::string& name);
     int PublishNamed(const std::string& name, bool replace);
 
     UniqueFd fd_;
