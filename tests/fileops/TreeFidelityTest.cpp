@@ -215,10 +215,12 @@ TEST_F(TreeFidelityTest, AMoveKilledBetweenBatchesLeavesEveryFileInOnePlaceOrBot
                 const std::string expected = Pattern(100 + f, static_cast<char>(i));
                 const bool there = Exists(target / fileName(i, f)), here = Exists(source / fileName(i, f));
                 ASSERT_TRUE(there || here) << fileName(i, f) << " is in neither place after a kill at " << killAt;
-                if (there)
+                if (there) {
                     ASSERT_EQ(ReadAll(target / fileName(i, f)), expected) << "a copy is complete or absent";
-                if (here)
+                }
+                if (here) {
                     ASSERT_EQ(ReadAll(source / fileName(i, f)), expected);
+                }
                 inBoth += there && here;
                 inTarget += there && !here;
             }
