@@ -163,3 +163,26 @@ TEST_F(FindFileTest, DoneAndAMatchOutsideTheTreeChangeNothing)
         EXPECT_FALSE(view->GetScene().DrawersShown());
     }
 }
+
+TEST_F(FindFileTest, AMatchInAHiddenDirectoryIsReachedOnlyWhileHiddenFilesAreShown)
+{
+    tree.MakeFile(".config/settings.ini", 5);
+    tree.MakeFile(".config/more.ini", 5);
+    tree.MakeFile(".config/last.ini", 5);
+    for (const int hidden : {0, 1}) {
+        view.reset();
+        profile->WriteInt("OPTIONS", "HIDDEN", hidden);
+        Show();
+        const Camera before = view->GetCamera();
+        FindFile("settings.ini");
+        EXPECT_EQ(doc->Tree().NodeCount(), 2u) << hidden;
+        if (hidden == 1) {
+            ExpectInFrontOfDrawer("settings.ini");
+            EXPECT_TRUE(view->GetScene().DrawersShown());
+        } else {
+            // The directory has no box to stand the drawers in front of: the camera stays.
+            EXPECT_EQ(view->GetCamera().z, before.z);
+            EXPECT_FALSE(view->GetScene().DrawersShown());
+        }
+    }
+}
