@@ -2,6 +2,7 @@
 #include "FileFilterForm.h"
 
 #include "CalendarTime.h"
+#include "RangeMessage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -9,11 +10,6 @@
 namespace virlo {
 
 namespace {
-
-std::string IntegerRangeMessage(int low, int high)
-{
-    return "Please enter an integer between " + std::to_string(low) + " and " + std::to_string(high) + ".";
-}
 
 // The first `count` characters of UTF-8 text (continuation bytes stay with their character).
 std::string FirstCharacters(const std::string& text, size_t count)

@@ -67,6 +67,7 @@ inline const std::vector<std::string> DisplaySpeed = {"SHADEMODELFLAT",  "LINEFO
                                                       "DIRNAMEFACEONLY", "GRIDTYPE",  "IGNOREDISTANT"};
 inline const std::vector<std::string> Layout = {"LAYOUT"};
 inline const std::vector<std::string> Font = {"FONTNAME"};
+inline const std::vector<std::string> Movement = {"ANIMATION", "MOVEMENT", "DELTAANGLE"};
 } // namespace Keys
 
 } // namespace virlo

@@ -9,6 +9,7 @@
 #include "FontDialog.h"
 #include "LayoutDialog.h"
 #include "LightingDialog.h"
+#include "MovementDialog.h"
 #include "MusicDialog.h"
 #include "SceneCanvas.h"
 #include "SizesDialog.h"
@@ -22,7 +23,7 @@ namespace virlo {
 namespace {
 
 constexpr std::array kCommands = {Cmd::Colors, Cmd::SizingAndSpacing, Cmd::Lighting, Cmd::Floor, Cmd::Font,
-                                  Cmd::DisplaySpeed, Cmd::Layout, Cmd::Sound, Cmd::Music};
+                                  Cmd::DisplaySpeed, Cmd::Layout, Cmd::MovementOptions, Cmd::Sound, Cmd::Music};
 
 } // namespace
 
@@ -41,6 +42,7 @@ void OptionsMenuCommands::OnCommand(int id)
     case Cmd::Font: Font(); break;
     case Cmd::DisplaySpeed: DisplaySpeed(); break;
     case Cmd::Layout: Layout(); break;
+    case Cmd::MovementOptions: Movement(); break;
     case Cmd::Sound: Sound(); break;
     case Cmd::Music: Music(); break;
     default: break;
@@ -128,6 +130,16 @@ void OptionsMenuCommands::Layout()
         return;
     view_.LayOutAgain();
     view_.RenderNow();
+}
+
+void OptionsMenuCommands::Movement()
+{
+    MovementForm form(view_.GetSettings());
+    MovementDialog dialog(form, view_.GetProfile(), view_.GetPrompter(), &view_);
+    dialog.exec();
+    // Whichever button closed the dialog, the view moves by what it showed for the rest of the
+    // run; only Apply stored it.
+    form.TakeInto(view_.GetSettings());
 }
 
 void OptionsMenuCommands::Sound()

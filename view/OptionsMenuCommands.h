@@ -8,8 +8,9 @@ namespace virlo {
 class CVirloView;
 
 // The Options menu commands: the scene's appearance (colours, sizes and spacing, lighting, floor,
-// font, display speed, layout), sound and music. Each opens its dialog and then brings the view
-// up to date as far as the change needs: a new layout, new font lists, the far plane, a repaint.
+// font, display speed, layout), the movement amounts, sound and music. Each opens its dialog and
+// then brings the view up to date as far as the change needs: a new layout, new font lists, the
+// far plane, a repaint, or (movement) the amounts the camera moves by.
 class OptionsMenuCommands : public CommandTarget {
 public:
     explicit OptionsMenuCommands(CVirloView& view) : view_(view) {}
@@ -36,6 +37,7 @@ private:
     void Font();
     void DisplaySpeed();
     void Layout();
+    void Movement();
     void Sound();
     void Music();
 

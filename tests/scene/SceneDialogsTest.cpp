@@ -11,6 +11,7 @@
 #include "ProfileEncoding.h"
 #include "Settings.h"
 #include "SizesDialog.h"
+#include "SliderInput.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -20,12 +21,14 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <gtest/gtest.h>
 
 using namespace virlo;
 using test::Click;
+using test::Drag;
+using test::EditBeside;
+using test::PageUp;
+using test::TypeInto;
 
 namespace {
 
@@ -57,51 +60,6 @@ QStringList Texts(const QWidget& dialog)
 QList<QSlider*> Sliders(const QWidget& dialog)
 {
     return dialog.findChildren<QSlider*>();
-}
-QLineEdit* EditBeside(const QSlider* slider)
-{
-    return slider->parentWidget()->findChild<QLineEdit*>();
-}
-
-// Where the slider's handle is, and its groove's far ends.
-QRect HandleOf(QSlider* slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.tickPosition = slider->tickPosition();
-    option.tickInterval = slider->tickInterval();
-    option.pageStep = slider->pageStep();
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-}
-
-// Drags the slider's handle `dx` pixels to the right with the mouse.
-void Drag(QSlider* slider, int dx)
-{
-    const QPoint from = HandleOf(slider).center();
-    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(slider, from + QPoint(dx * step / 4, 0));
-    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, from + QPoint(dx, 0));
-}
-
-// A click into the groove to the right of the handle: one page step up.
-void PageUp(QSlider* slider)
-{
-    QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() - 3, HandleOf(slider).center().y()));
-}
-
-// Types `text` into the edit box as a user does: select what is there, type over it.
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
 }
 
 // Picks `color` in the next colour chooser, after checking where it started.
