@@ -3,12 +3,19 @@
 
 #include "AboutDialog.h"
 #include "AboutInfo.h"
+#include "CVirloView.h"
+#include "CapabilityLines.h"
 #include "CommandTable.h"
+#include "DescribeGl.h"
 #include "DisclaimerDialog.h"
 #include "GlSurfaceLimit.h"
+#include "GraphicsCapabilitiesDialog.h"
 #include "HelpWindow.h"
 #include "KeyIndicators.h"
+#include "QueryDeviceCapabilities.h"
+#include "SceneCanvas.h"
 #include "SecondWindowLauncher.h"
+#include "SettingsCommands.h"
 #include "ToolbarIcons.h"
 #include "WindowPlacement.h"
 
@@ -40,7 +47,8 @@ bool IsFrameCommand(int id)
     case Cmd::ToggleStatusBar:
     case Cmd::SecondWindow:
     case Cmd::About:
-    case Cmd::Disclaimer: return true;
+    case Cmd::Disclaimer:
+    case Cmd::GraphicsCapabilities: return true;
     default: return kHelpContexts.count(id) != 0;
     }
 }
@@ -212,12 +220,14 @@ void CMainFrame::SetRootPathSource(std::function<std::string()> source)
     statusBar()->showMessage(IdleText());
 }
 
-void CMainFrame::SetView(QWidget* view, CommandTarget* viewCommands)
+void CMainFrame::SetView(CVirloView* view)
 {
     setCentralWidget(view);
     if (screens_.largestSurface.isValid())
         view->setMaximumSize(screens_.largestSurface); // the window cannot outgrow the GL surface
-    view_ = viewCommands;
+    view_ = view;
+    settingsCommands_ = std::make_unique<SettingsCommands>(*view, profile_);
+    targets_.push_back(settingsCommands_.get());
     view->setFocus();
     UpdateCommandStates();
 }
@@ -298,6 +308,7 @@ void CMainFrame::OnCommand(int id)
         disclaimer.exec();
         return;
     }
+    case Cmd::GraphicsCapabilities: ShowGraphicsCapabilities(); return;
     default:
         if (auto it = kHelpContexts.find(id); it != kHelpContexts.end())
             ShowHelp(it->second);
@@ -326,6 +337,14 @@ void CMainFrame::ShowHelp(int context)
         help_->move(HelpWindowPlace(frameGeometry(), help_->frameGeometry().size(), AvailableAreaOf(this), belowMenu));
     }
     help_->ShowContext(helpFilePath_, context);
+}
+
+void CMainFrame::ShowGraphicsCapabilities()
+{
+    const std::vector<std::string> lines =
+        CapabilityLines(QueryDeviceCapabilities(*this), view_ ? DescribeGl(*view_->Canvas()) : GlDescription {});
+    GraphicsCapabilitiesDialog dialog(lines, this);
+    dialog.exec();
 }
 
 QRect CMainFrame::AvailableAreaOf(const QWidget* window)

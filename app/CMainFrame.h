@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,15 +16,17 @@ class QToolBar;
 
 namespace virlo {
 
+class CVirloView;
 class HelpWindow;
 class Profile;
 class Prompter;
 class ProcessStarter;
+class SettingsCommands;
 
 // The main window: menu bar, the dockable toolbar with tool tips, the status bar with its message
 // pane and the CAP, NUM and SCRL indicators, and the view in the middle. It handles the frame's own
-// commands (Exit, toolbar and status bar, second window, help, About) and hands every other one to
-// the view.
+// commands (Exit, toolbar and status bar, second window, the Help menu: help topics, graphics
+// capabilities, Disclaimer, About) and hands every other one to the view.
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
@@ -33,8 +36,9 @@ public:
                const std::string& helpFilePath);
     ~CMainFrame() override;
 
-    // The 3D view and the target of the commands the frame does not handle itself.
-    void SetView(QWidget* view, CommandTarget* viewCommands);
+    // The 3D view in the middle (the frame owns it), and the target of the commands the frame does
+    // not handle itself, with the settings dialogs' commands in front of it.
+    void SetView(CVirloView* view);
     // Another handler, asked before the view (commands of the application layer that act on it).
     void AddCommandTarget(CommandTarget* target) { targets_.push_back(target); }
     // Opens the help file at a context number (10 contents, 30 basics, 50 movement, 65 files). The
@@ -74,6 +78,8 @@ private:
     void PlaceFrame(const QRect& frame);
     QSize ClientSizeOf(const QRect& frame) const;
     void MatchPlacedFrame();
+    // "Graphics Card and Driver Capabilities" for this window's display and the view's GL surface.
+    void ShowGraphicsCapabilities();
     CommandTarget* TargetOf(int id) const;
     void Dispatch(int id);
 
@@ -83,7 +89,8 @@ private:
     std::string helpFilePath_;
     std::function<std::string()> rootPath_;
     std::vector<CommandTarget*> targets_;
-    CommandTarget* view_ = nullptr;
+    CVirloView* view_ = nullptr;
+    std::unique_ptr<SettingsCommands> settingsCommands_;
     HelpWindow* help_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     std::map<int, QAction*> actions_;

@@ -10,7 +10,6 @@
 #include "KeyStateFilter.h"
 #include "MessageBoxPrompter.h"
 #include "Profile.h"
-#include "SettingsCommands.h"
 #include "StartArguments.h"
 
 #include <QApplication>
@@ -92,9 +91,7 @@ int main(int argc, char* argv[])
     // The frame owns the view as its central widget.
     auto* view = new CVirloView(doc, profile, prompter, keys, anotherInstance,
                                 [&frame](int context) { frame.ShowHelp(context); });
-    SettingsCommands settingsCommands(*view, profile);
-    frame.AddCommandTarget(&settingsCommands);
-    frame.SetView(view, view);
+    frame.SetView(view);
     frame.SetRootPathSource([&doc] { return doc.RootPath(); });
     frame.show();
     return app.exec();

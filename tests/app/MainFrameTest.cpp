@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CMainFrame.h"
 #include "CommandTable.h"
+#include "DataDirectory.h"
 #include "DetachedProcessStarter.h"
 #include "FileOpsTexts.h"
+#include "GraphicsCapabilitiesDialog.h"
 #include "HelpWindow.h"
+#include "ModalDialogs.h"
 #include "SceneCanvas.h"
 #include "SettingsCommands.h"
 #include "ViewFixture.h"
@@ -13,12 +16,19 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QTimer>
-#include <filesystem>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
+#include <filesystem>
+#include <map>
+#include <set>
 
 using namespace virlo;
 
@@ -30,7 +40,7 @@ protected:
     {
         frame = std::make_unique<CMainFrame>(*profile, prompter, starter, false, helpFile);
         CVirloView& shown = Show();
-        frame->SetView(&shown, &shown);
+        frame->SetView(&shown);
         shownView = view.release(); // the frame owns its central widget
         frame->show();
         return *frame;
@@ -210,4 +220,133 @@ TEST_F(MainFrameTest, HelpStaysClearOfTheMenuBarAndOpensBesideAModalDialog)
     }
     EXPECT_TRUE(opened);
     EXPECT_EQ(f.findChildren<HelpWindow*>().size(), 1) << "the dialog's help went with it";
+}
+
+namespace {
+
+// Commands a Part gives an enable rule; every other command of the menus and toolbar is always
+// enabled.
+const std::set<int> kEnabledByRule = {Cmd::Back, Cmd::Copy, Cmd::Move, Cmd::Delete};
+// Commands still being built, with who builds them: shown disabled until they arrive. Remove a
+// mark when its command lands.
+const std::map<int, const char*> kStillBeingBuilt = {
+    {Cmd::Associate, "shell"},           {Cmd::LaunchApplication, "shell"},
+    {Cmd::SelectDrive, "drives"},        {Cmd::ConnectNetworkDrive, "drives"},
+    {Cmd::DisconnectNetworkDrive, "drives"}, {Cmd::FormatDisk, "drives"},
+};
+
+// The heading at the top of the help window's visible text.
+QString TopHeading(HelpWindow& help)
+{
+    auto* browser = help.findChild<QTextBrowser*>();
+    return browser ? browser->cursorForPosition(QPoint(8, 8)).block().text() : QString();
+}
+
+} // namespace
+
+TEST_F(MainFrameTest, EveryCommandOfTheMenusAndToolbarIsEnabled)
+{
+    CMainFrame& f = Frame();
+    f.UpdateCommandStates();
+    std::set<int> commands(ToolBarButtons().begin(), ToolBarButtons().end());
+    for (const MenuInfo& menu : MenuBar())
+        commands.insert(menu.items.begin(), menu.items.end());
+    commands.erase(0);
+    for (int id : commands) {
+        if (kEnabledByRule.count(id))
+            continue;
+        const char* text = FindCommand(id)->menuText;
+        if (auto pending = kStillBeingBuilt.find(id); pending != kStillBeingBuilt.end())
+            EXPECT_FALSE(f.Action(id)->isEnabled()) << text << " has arrived: remove its mark for " << pending->second;
+        else
+            EXPECT_TRUE(f.Action(id)->isEnabled()) << text;
+    }
+}
+
+TEST_F(MainFrameTest, OptionsAndHelpCommandsOpenWhatTheirRowsSay)
+{
+    CMainFrame& f = Frame(DataDirectory() + "VIRLO.HLP");
+    struct Row {
+        int id;
+        QString opens; // a dialog's title, or the heading of a help topic
+        bool help = false;
+    };
+    const std::vector<Row> rows = {
+        {Cmd::Colors, "Change the Scene's Colors"},
+        {Cmd::Confirmation, "Set View Options and Permissions"},
+        {Cmd::DisplaySpeed, "Options To Speed Display"},
+        {Cmd::Floor, "Set Properties of Directory Floor"},
+        {Cmd::Font, "Font"},
+        {Cmd::Layout, "Directory Layout Options"},
+        {Cmd::Lighting, "Change the Scene's Lighting"},
+        {Cmd::MovementOptions, "Set Movement Parameters"},
+        {Cmd::Music, "Background Music"},
+        {Cmd::SizingAndSpacing, "Change Sizes and Spacing"},
+        {Cmd::Sound, "Sound File Selection"},
+        {Cmd::HelpContents, "VIRLO Help Contents", true},
+        {Cmd::BasicInformation, "Basic information", true},
+        {Cmd::HelpMovement, "Movement", true},
+        {Cmd::HelpFileOperations, "File operations", true},
+        {Cmd::GraphicsCapabilities, "Graphics Card and Driver Capabilities"},
+        {Cmd::Disclaimer, "Disclaimer"},
+        {Cmd::About, "About virlo"},
+    };
+    std::set<int> covered;
+    for (const Row& row : rows) {
+        covered.insert(row.id);
+        const char* text = FindCommand(row.id)->menuText;
+        ASSERT_TRUE(f.Action(row.id)->isEnabled()) << text;
+        QString opened;
+        if (row.help) {
+            f.Action(row.id)->trigger();
+            auto* help = f.findChild<HelpWindow*>();
+            ASSERT_TRUE(help && QTest::qWaitForWindowExposed(help)) << text;
+            opened = TopHeading(*help);
+        } else {
+            test::WhenModalShows<QDialog>([&opened](QDialog& dialog) {
+                opened = dialog.windowTitle();
+                dialog.reject();
+            });
+            f.Action(row.id)->trigger();
+        }
+        EXPECT_EQ(opened.toStdString(), row.opens.toStdString()) << text;
+    }
+    for (int menu : {4, 5}) // Options and Help
+        for (int id : MenuBar()[menu].items)
+            EXPECT_TRUE(id == 0 || covered.count(id)) << FindCommand(id)->menuText << " has no row";
+}
+
+TEST_F(MainFrameTest, GraphicsCapabilitiesDescribeThisDisplayAndTheViewsGl)
+{
+    CMainFrame& f = Frame();
+    QStringList lines;
+    bool sorted = true;
+    test::WhenModalShows<GraphicsCapabilitiesDialog>([&](GraphicsCapabilitiesDialog& dialog) {
+        EXPECT_TRUE(dialog.findChild<QLabel*>()->text().startsWith("This list shows which features your video card"));
+        sorted = dialog.List()->isSortingEnabled();
+        for (int i = 0; i < dialog.List()->count(); ++i)
+            lines << dialog.List()->item(i)->text();
+        test::ClickStandard(dialog, QDialogButtonBox::Ok);
+    });
+    f.Action(Cmd::GraphicsCapabilities)->trigger();
+
+    EXPECT_FALSE(sorted);
+    ASSERT_GT(lines.size(), 60);
+    // The test display is a 24-bit true-colour X server: no colour table.
+    EXPECT_EQ(lines[0], "The color resolution of in bits per pixel:  24");
+    EXPECT_EQ(lines[1], "Number of color bits per pixel: 24");
+    EXPECT_EQ(lines[2], "Number of color planes:  1");
+    EXPECT_TRUE(lines.filter("color table").isEmpty());
+    EXPECT_TRUE(lines.contains("Raster - This is a palette-based device: No"));
+    EXPECT_TRUE(lines.contains("Raster - Capable of flood fills: No"));
+    EXPECT_TRUE(lines.contains("Curves - Supports drawing ellipses: Yes"));
+    EXPECT_TRUE(lines.contains("Text - Supports enumeration of vector fonts: Yes")) << "Liberation fonts";
+    // The view's own GL: Mesa on the processor here, with the depth buffer the scene asked for.
+    EXPECT_EQ(lines.filter(QRegularExpression("^OpenGL vendor: Mesa")).size(), 1);
+    EXPECT_EQ(lines.filter(QRegularExpression("^OpenGL renderer: llvmpipe")).size(), 1);
+    EXPECT_TRUE(lines.contains("Depth buffer bits: 24"));
+    EXPECT_TRUE(lines.contains("Double buffering: Yes"));
+    EXPECT_EQ(lines.filter(QRegularExpression("^GLU version: 1\\.")).size(), 1);
+    EXPECT_EQ(lines.filter(QRegularExpression("^Maximum texture size: [1-9][0-9]{3,}$")).size(), 1);
+    EXPECT_EQ(lines.back(), "Software rendering: Yes");
 }

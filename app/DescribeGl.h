@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "GlDescription.h"
+
+class QOpenGLWidget;
+
+namespace virlo {
+
+// Asks the context of `canvas` (made current for the questions) what it is and what the
+// framebuffer the scene is drawn into holds. A canvas without a context gives `available` false.
+GlDescription DescribeGl(QOpenGLWidget& canvas);
+
+} // namespace virlo
