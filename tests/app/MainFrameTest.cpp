@@ -230,9 +230,10 @@ const std::set<int> kEnabledByRule = {Cmd::Back, Cmd::Copy, Cmd::Move, Cmd::Dele
 // Commands still being built, with who builds them: shown disabled until they arrive. Remove a
 // mark when its command lands.
 const std::map<int, const char*> kStillBeingBuilt = {
-    {Cmd::Associate, "shell"},           {Cmd::LaunchApplication, "shell"},
-    {Cmd::SelectDrive, "drives"},        {Cmd::ConnectNetworkDrive, "drives"},
-    {Cmd::DisconnectNetworkDrive, "drives"}, {Cmd::FormatDisk, "drives"},
+    {Cmd::Associate, "shell"},
+    {Cmd::LaunchApplication, "shell"},
+    {Cmd::ConnectNetworkDrive, "drives"},
+    {Cmd::DisconnectNetworkDrive, "drives"},
 };
 
 // The heading at the top of the help window's visible text.

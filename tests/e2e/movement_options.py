@@ -12,6 +12,7 @@ import sys
 import time
 
 import screen
+from scene_options import profile_has
 from session import Program, click, find_window, read_text, wait_for, xdotool
 
 # Every option at its default; only the window's place is fixed.
@@ -24,11 +25,6 @@ def make_tree(tree):
     for path in ["top.txt", "sub/a.txt", "sub/b.txt"]:
         with open(os.path.join(tree, path), "w") as f:
             f.write(path)
-
-
-def profile_has(path, *lines):
-    text = read_text(path) or ""
-    return all(line in text.splitlines() for line in lines)
 
 
 def changed_around(first, second, point, reach=40):
