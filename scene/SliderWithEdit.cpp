@@ -20,6 +20,9 @@ SliderWithEdit::SliderWithEdit(int& value, const SliderLimits& limits, QWidget* 
     slider_->setTickInterval(limits.tick);
     slider_->setTickPosition(QSlider::TicksBelow);
     slider_->setMinimumWidth(160);
+    // Page Up pages toward the minimum and Page Down toward the maximum, as on a track bar (Qt
+    // pages the other way by default).
+    slider_->setInvertedControls(true);
     // Digits (and a sign where negative numbers may be typed) as many as the widest number
     // takes; the value itself is limited when it is taken, so the edit box never holds text it
     // would refuse to give up when it is left.

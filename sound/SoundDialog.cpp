@@ -62,6 +62,7 @@ SoundDialog::SoundDialog(Settings& settings, Profile& profile, WavePlayer& playe
     volume_->setPageStep(SoundForm::VolumePageStep);
     volume_->setTickInterval(SoundForm::VolumePageStep);
     volume_->setTickPosition(QSlider::TicksBelow);
+    volume_->setInvertedControls(true); // Page Up lowers the volume, as on a track bar
     connect(volume_, &QSlider::actionTriggered, this, &SoundDialog::OnSliderAction);
     auto* scale = new QHBoxLayout;
     scale->addWidget(new QLabel("0"));

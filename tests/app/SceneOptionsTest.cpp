@@ -205,7 +205,7 @@ TEST_F(SceneOptionsTest, SizesAndLayoutLayTheRowsOutAgainLightingOnlyRepaints)
     test::WhenModalShows<QDialog>([](QDialog& dialog) {
         QSlider* width = dialog.findChildren<QSlider*>().front();
         width->setFocus();
-        QTest::keyClick(width, Qt::Key_PageUp);
+        QTest::keyClick(width, Qt::Key_PageDown);
         test::Click(dialog, "Apply");
     });
     view->OnCommand(Cmd::SizingAndSpacing);

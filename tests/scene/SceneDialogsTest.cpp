@@ -226,10 +226,10 @@ TEST(SceneDialogs, FloorSpacingStaysWithinOneToTwenty)
     EXPECT_EQ(sliders[0]->pageStep(), 5);
 
     sliders[0]->setFocus();
-    QTest::keyClick(sliders[0], Qt::Key_PageDown); // 3 goes to 1, not below
+    QTest::keyClick(sliders[0], Qt::Key_PageUp); // toward the minimum: 3 goes to 1, not below
     EXPECT_EQ(form.spacing[0], 1);
     sliders[1]->setFocus();
-    QTest::keyClick(sliders[1], Qt::Key_PageUp); // 18 goes to 20
+    QTest::keyClick(sliders[1], Qt::Key_PageDown); // toward the maximum: 18 goes to 20
     EXPECT_EQ(form.spacing[1], 20);
     // A typed 0 counts as 1, a typed 25 as 20; the edit box shows so once it is left.
     TypeInto(EditBeside(sliders[1]), "0");

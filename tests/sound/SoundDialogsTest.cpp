@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace virlo {
@@ -78,6 +79,12 @@ TEST_F(SoundDialogsTest, SoundDialogShowsItsControlsAndAppliesThem)
     ASSERT_TRUE(volume);
     EXPECT_EQ(volume->value(), 120);
     volume->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(volume->value(), 127);
+    // The keys page as on a track bar: Page Up toward the minimum, Page Down toward the maximum.
+    volume->setFocus();
+    QTest::keyClick(volume, Qt::Key_PageUp);
+    EXPECT_EQ(volume->value(), 111);
+    QTest::keyClick(volume, Qt::Key_PageDown);
     EXPECT_EQ(volume->value(), 127);
 
     QLineEdit* shortSound = WithText<QLineEdit>(dialog, QString::fromStdString(wav_));
