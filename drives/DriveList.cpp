@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DriveList.h"
 
+#include "NetworkConnections.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -102,16 +104,36 @@ std::string DriveList::LabelOf(const MountRecord& record, int driveType)
     return root + " - " + label + " [" + record.fsType + "]";
 }
 
+std::vector<DriveListEntry> DriveList::ConnectionEntries() const
+{
+    std::vector<DriveListEntry> entries;
+    if (!connections_)
+        return entries;
+    for (const NetworkConnections::Connection& c : connections_->Live()) {
+        if (c.mount.localPath.empty())
+            continue; // nothing to show its files by
+        const std::string scheme = c.uri.substr(0, c.uri.find(':'));
+        entries.push_back({kDriveRemote, c.mount.localPath,
+                           std::string(1, c.letter) + ": - " + c.mount.name + " [" + scheme + "]", {}});
+    }
+    return entries;
+}
+
 int DriveList::Fill()
 {
     entries_.clear();
+    const std::vector<DriveListEntry> connections = ConnectionEntries();
+    const auto isConnection = [&connections](const MountRecord& r) {
+        return std::any_of(connections.begin(), connections.end(),
+                           [&r](const DriveListEntry& c) { return c.rootPath == r.mountPoint; });
+    };
     // One entry per mount point: where file systems are stacked on one place, the last mounted
     // (the one on top, which is what the place shows) counts.
     std::map<std::string, MountRecord> mounted;
     std::vector<MountRecord> unmounted;
     for (MountRecord& record : source_.Mounts()) {
-        if (!IsDrive(record))
-            continue;
+        if (!IsDrive(record) || (record.kind == MountRecord::Kind::DesktopMount && isConnection(record)))
+            continue; // a connection of ours is listed by its letter, once
         if (record.kind == MountRecord::Kind::UnmountedVolume)
             unmounted.push_back(std::move(record));
         else
@@ -126,6 +148,7 @@ int DriveList::Fill()
         entries_.push_back(EntryOf(record));
     for (const MountRecord& record : unmounted)
         entries_.push_back(EntryOf(record));
+    entries_.insert(entries_.end(), connections.begin(), connections.end());
     return static_cast<int>(entries_.size());
 }
 

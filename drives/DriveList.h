@@ -8,11 +8,18 @@
 
 namespace virlo {
 
+class NetworkConnections;
+
 // The drives of the system as the drive dialog lists them: every mount a person would call a
-// drive, in mount-point order, "/" always among them, then the volumes that can still be mounted.
+// drive, in mount-point order, "/" always among them, then the volumes that can still be mounted,
+// then the program's network connections by their letter.
 class DriveList {
 public:
-    explicit DriveList(MountSource& source) : source_(source) {}
+    // Without `connections` no network connections are listed.
+    explicit DriveList(MountSource& source, const NetworkConnections* connections = nullptr)
+        : source_(source), connections_(connections)
+    {
+    }
 
     // FillDriveList: empties the list and fills it again from the source; returns the number of
     // entries.
@@ -33,7 +40,11 @@ public:
     static std::string LabelOf(const MountRecord& record, int driveType);
 
 private:
+    // The live connections: remote drives at their local paths, labelled "D: - share on server [smb]".
+    std::vector<DriveListEntry> ConnectionEntries() const;
+
     MountSource& source_;
+    const NetworkConnections* connections_;
     std::vector<DriveListEntry> entries_;
 };
 

@@ -13,11 +13,11 @@ run_packages=(
   build-essential cmake pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri
   libx11-dev libsdl2-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont fonts-liberation2
-  libglib2.0-dev libblkid-dev dosfstools xterm
+  libglib2.0-dev libblkid-dev dosfstools xterm gvfs-backends gvfs-fuse
 )
 # Building and running the tests and benchmarks (and the fuzzer's compiler), on top of those.
 test_packages=(
-  clang libgtest-dev libgmock-dev e2fsprogs mount genisoimage
+  clang libgtest-dev libgmock-dev e2fsprogs mount genisoimage samba smbclient dbus
   xvfb xauth xdotool x11-utils imagemagick openbox python3
 )
 

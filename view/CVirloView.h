@@ -8,6 +8,7 @@
 #include "MergedClasses.h"
 #include "FileFilter.h"
 #include "GioMountSource.h"
+#include "GioNetwork.h"
 #include "PositionHistory.h"
 #include "Scene.h"
 #include "SelectionSet.h"
@@ -117,6 +118,9 @@ public:
     // Where the drive list comes from: the desktop's mounts (tests may hand in their own).
     MountSource& Mounts() { return *mounts_; }
     void SetMountSource(MountSource& mounts) { mounts_ = &mounts; }
+    // The desktop's network layer (tests may hand in their own).
+    NetworkProvider& Network() { return *network_; }
+    void SetNetworkProvider(NetworkProvider& network) { network_ = &network; }
     // The file classes (our store over the desktop's associations), read on first use rather than
     // at start-up: only launching and the information dialogs need them.
     const ClassesView& Classes();
@@ -175,6 +179,8 @@ private:
     std::unique_ptr<Launcher> launcher_; // made with the classes
     GioMountSource gioMounts_;
     MountSource* mounts_ = &gioMounts_;
+    GioNetwork gioNetwork_;
+    NetworkProvider* network_ = &gioNetwork_;
     MouseInteraction* mouse_ = nullptr;
     std::unique_ptr<WavePlayer> wave_;
     std::unique_ptr<MidiPlayer> midi_;

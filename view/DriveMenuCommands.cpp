@@ -4,8 +4,10 @@
 #include "CVirloDoc.h"
 #include "CVirloView.h"
 #include "CommandTable.h"
+#include "DisconnectDialog.h"
 #include "DriveDialog.h"
 #include "FormatFloppyDialog.h"
+#include "NetworkConnectionsDialog.h"
 #include "Prompter.h"
 
 #include <QDir>
@@ -15,13 +17,16 @@ namespace virlo {
 
 bool DriveMenuCommands::HandlesCommand(int id) const
 {
-    return id == Cmd::SelectDrive || id == Cmd::FormatDisk;
+    return id == Cmd::SelectDrive || id == Cmd::ConnectNetworkDrive || id == Cmd::DisconnectNetworkDrive
+           || id == Cmd::FormatDisk;
 }
 
 void DriveMenuCommands::OnCommand(int id)
 {
     switch (id) {
     case Cmd::SelectDrive: SelectDrive(); break;
+    case Cmd::ConnectNetworkDrive: ConnectNetworkDrive(); break;
+    case Cmd::DisconnectNetworkDrive: DisconnectNetworkDrive(); break;
     case Cmd::FormatDisk: FormatDisk(); break;
     default: break;
     }
@@ -29,7 +34,8 @@ void DriveMenuCommands::OnCommand(int id)
 
 void DriveMenuCommands::SelectDrive()
 {
-    DriveList drives(view_.Mounts());
+    NetworkConnections connections(view_.GetProfile(), view_.Network());
+    DriveList drives(view_.Mounts(), &connections);
     const std::string shown = view_.Document().RootPath();
     DriveDialog dialog(drives, shown, &view_);
     // No line chosen gives no root at all: nothing to show, so nothing changes.
@@ -57,6 +63,22 @@ void DriveMenuCommands::ShowRoot(const std::string& rootPath)
     view_.LayOutAgain();
     view_.Home();
     view_.PlaySoundEffect(view_.GetSettings().completeSound);
+}
+
+void DriveMenuCommands::ConnectNetworkDrive()
+{
+    NetworkConnections connections(view_.GetProfile(), view_.Network());
+    NetworkConnectionsDialog dialog(connections, view_.Network(), view_.GetPrompter(), &view_);
+    if (dialog.exec() == QDialog::Accepted)
+        SelectDrive();
+}
+
+void DriveMenuCommands::DisconnectNetworkDrive()
+{
+    NetworkConnections connections(view_.GetProfile(), view_.Network());
+    DisconnectDialog dialog(connections, view_.GetPrompter(), &view_);
+    dialog.exec();
+    SelectDrive();
 }
 
 void DriveMenuCommands::FormatDisk()

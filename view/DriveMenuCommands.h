@@ -9,8 +9,10 @@ namespace virlo {
 
 class CVirloView;
 
-// The Drive menu: "&Select Drive" (the drive dialog; a different root becomes the shown tree) and
-// "&Format Disk" (the format dialog; nothing changes in the view afterwards).
+// The Drive menu: "&Select Drive" (the drive dialog; a different root becomes the shown tree),
+// "&Connect Network Drive" (the connection dialog; after "OK", Select Drive), "&Disconnect Network
+// Drive" (the disconnect dialog; then Select Drive, whatever happened) and "&Format Disk" (the
+// format dialog; nothing changes in the view afterwards).
 class DriveMenuCommands : public CommandTarget {
 public:
     explicit DriveMenuCommands(CVirloView& view) : view_(view) {}
@@ -28,6 +30,8 @@ private:
     // The chosen root becomes the document's root: the tree is read from it alone, no directory is
     // current, the rows are laid out again, the camera goes home and the completion sound plays.
     void ShowRoot(const std::string& rootPath);
+    void ConnectNetworkDrive();
+    void DisconnectNetworkDrive();
     void FormatDisk();
 
     CVirloView& view_;

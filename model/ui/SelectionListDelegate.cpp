@@ -46,12 +46,13 @@ void SelectionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
     const bool marked = marking_ == Marking::FillMarkedEntries && entry && entry->selected;
     painter->fillRect(r, marked ? kMarkedFill : option.palette.base().color());
 
+    const int indent = index.data(kIndentRole).toInt();
     const QPixmap icon = index.data(Qt::DecorationRole).value<QPixmap>();
-    painter->drawPixmap(r.left() + kIconLeft, r.top() + (r.height() - ProgramIcons::kSize) / 2, icon);
+    painter->drawPixmap(r.left() + indent + kIconLeft, r.top() + (r.height() - ProgramIcons::kSize) / 2, icon);
 
     painter->setFont(option.font);
     painter->setPen(option.palette.text().color());
-    const QRect textRect(r.left() + TextLeft(option), r.top() + kTextTop, r.width(), r.height() - kTextTop);
+    const QRect textRect(r.left() + indent + TextLeft(option), r.top() + kTextTop, r.width(), r.height() - kTextTop);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, index.data().toString());
 
     if (marking_ == Marking::OutlineChosenItem && (option.state & QStyle::State_Selected)) {
@@ -65,7 +66,8 @@ void SelectionListDelegate::paint(QPainter* painter, const QStyleOptionViewItem&
 QSize SelectionListDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const QFontMetrics metrics(option.font);
-    const int width = TextLeft(option) + metrics.horizontalAdvance(index.data().toString()) + kTextGap;
+    const int width = index.data(kIndentRole).toInt() + TextLeft(option)
+                      + metrics.horizontalAdvance(index.data().toString()) + kTextGap;
     const int height = std::max(ProgramIcons::kSize + 2, metrics.height() + 2 * kTextTop);
     return {width, height};
 }

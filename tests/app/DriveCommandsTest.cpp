@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandTable.h"
 #include "DriveDialog.h"
+#include "DisconnectDialog.h"
 #include "FakeMountSource.h"
+#include "FakeNetwork.h"
+#include "NetworkDialogs.h"
 #include "ScratchMount.h"
 #include "ViewFixture.h"
 #include "WavePlayer.h"
@@ -201,4 +204,46 @@ TEST_F(DriveCommandsTest, RefreshReadsTheTreeAgainDownToTheRootAndGoesHome)
     EXPECT_EQ(doc->Tree().NodeCount(), 2u);
     EXPECT_TRUE(v.Selection().paths.empty());
     EXPECT_FALSE(doc->Tree().EntryAtPath(tree / "sub/a.txt")->selected);
+}
+
+TEST_F(DriveCommandsTest, ConnectLeadsToSelectDriveAndDisconnectAlwaysDoes)
+{
+    test::TempDir place;
+    place.MakeFile("music/song.mid", 3);
+    test::FakeNetwork network;
+    network.contents[""] = {{"smb://nas/music", NetDisplay::Share}};
+    network.mountRoot = place.Path();
+    CVirloView& v = Show();
+    v.SetNetworkProvider(network);
+    {
+        test::ModalWatcher<NetworkConnectionsDialog> connect([](NetworkConnectionsDialog& d) {
+            d.List()->setCurrentRow(test::RowOf(d, "smb://nas/music"));
+            test::ButtonOf(d, "OK")->click();
+        });
+        test::ModalWatcher<DriveDialog> choose([&](DriveDialog& d) { DoubleClick(d, place / "music"); });
+        v.OnCommand(Cmd::ConnectNetworkDrive);
+        EXPECT_EQ(connect.seen, 1);
+        EXPECT_EQ(choose.seen, 1);
+    }
+    EXPECT_EQ(profile->ReadString("NETWORK", "D", ""), "smb://nas/music");
+    EXPECT_EQ(doc->RootPath(), place / "music");
+    EXPECT_EQ(RootNames(), std::vector<std::string> {"song.mid"});
+    {
+        // Cancel in the connection dialog: no drive dialog.
+        test::ModalWatcher<NetworkConnectionsDialog> cancel([](NetworkConnectionsDialog& d) { d.reject(); });
+        test::ModalWatcher<DriveDialog> unexpected([](DriveDialog& d) { d.reject(); });
+        v.OnCommand(Cmd::ConnectNetworkDrive);
+        EXPECT_EQ(cancel.seen, 1);
+        EXPECT_EQ(unexpected.seen, 0);
+    }
+    for (bool disconnect : {false, true}) {
+        test::ModalWatcher<DisconnectDialog> ending([disconnect](DisconnectDialog& d) {
+            disconnect ? test::ButtonOf(d, "OK")->click() : d.reject();
+        });
+        test::ModalWatcher<DriveDialog> after([](DriveDialog& d) { d.reject(); });
+        v.OnCommand(Cmd::DisconnectNetworkDrive);
+        EXPECT_EQ(ending.seen, 1);
+        EXPECT_EQ(after.seen, 1); // whatever happened in the disconnect dialog
+        EXPECT_EQ(network.mounted.empty(), disconnect);
+    }
 }

@@ -84,7 +84,6 @@ TEST_F(MainFrameTest, CommandsFollowTheirHandlers)
     f.UpdateCommandStates();
     EXPECT_TRUE(f.Action(Cmd::Home)->isEnabled());
     EXPECT_FALSE(f.Action(Cmd::Back)->isEnabled());
-    EXPECT_FALSE(f.Action(Cmd::ConnectNetworkDrive)->isEnabled()); // nobody handles it yet
     EXPECT_TRUE(f.Action(Cmd::FormatDisk)->isEnabled());
     f.Action(Cmd::Up)->trigger();
     EXPECT_FLOAT_EQ(shownView->GetCamera().y, 6.0f);

@@ -2,11 +2,19 @@
 #include "DriveDialog.h"
 #include "DriveIcons.h"
 #include "FakeMountSource.h"
+#include "FakeNetwork.h"
+#include "NetworkDialogs.h"
+#include "NetworkIcons.h"
+#include "Profile.h"
+#include "ScriptedPrompter.h"
+#include "TempDir.h"
 #include "FormatFloppyDialog.h"
 #include "RecordingStarter.h"
 #include "Settings.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyle>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -160,4 +168,52 @@ TEST(FormatFloppyDialog, StartsAtDriveAQuickAndFormatsWhatIsTicked)
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
         EXPECT_TRUE(starter.starts.empty());
     }
+}
+
+TEST(NetworkConnectionsDialog, ADomainWithTwoServersShowsEachContainerAboveItsContents)
+{
+    test::FakeNetwork network;
+    network.contents[""] = {{"smb://WORKGROUP", NetDisplay::Domain}};
+    network.contents["smb://WORKGROUP"] = {{"smb://one", NetDisplay::Server}, {"smb://two", NetDisplay::Server}};
+    network.contents["smb://one"] = {{"smb://one/music", NetDisplay::Share}};
+    network.contents["smb://two"] = {{"smb://two/photos", NetDisplay::Share}};
+    network.deferred = true;
+    test::TempDir config;
+    Profile profile(config / "VIRLO.INI");
+    NetworkConnections connections(profile, network);
+    test::ScriptedPrompter prompter;
+    NetworkConnectionsDialog dialog(connections, network, prompter);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Network Connections"));
+    EXPECT_EQ(dialog.List()->count(), 0);
+    network.Deliver(); // the results arrive while the dialog is open
+    QStringList lines;
+    for (int row = 0; row < dialog.List()->count(); ++row)
+        lines << dialog.List()->item(row)->text();
+    EXPECT_EQ(lines, QStringList({"smb://WORKGROUP", "smb://two", "smb://two/photos", "smb://one", "smb://one/music"}));
+
+    // Indents and icons by kind: domain, server, share.
+    const int icon = dialog.style()->pixelMetric(QStyle::PM_LargeIconSize);
+    const std::vector<int> indents = {icon / 2, icon, icon * 3 / 2, icon, icon * 3 / 2};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(dialog.List()->item(row)->data(Qt::UserRole + 1).toInt(), indents[row]) << row;
+    const QImage share = NetworkIcons::For(NetDisplay::Share).toImage();
+    EXPECT_EQ(dialog.List()->item(4)->data(Qt::DecorationRole).value<QPixmap>().toImage(), share);
+    std::set<qint64> pictures;
+    for (int type : {NetDisplay::Generic, NetDisplay::Domain, NetDisplay::Server, NetDisplay::Share}) {
+        const QImage image = NetworkIcons::For(type).toImage();
+        pictures.insert(qint64(qHashBits(image.constBits(), image.sizeInBytes())));
+    }
+    EXPECT_EQ(pictures.size(), 4u);
+
+    // The letters D: to Z:, the first chosen; a double-click on a share connects it under it.
+    EXPECT_EQ(dialog.Letters()->count(), 23);
+    EXPECT_EQ(dialog.Letters()->currentText(), QStringLiteral("D:"));
+    const QPoint photos = dialog.List()->visualItemRect(dialog.List()->item(2)).center();
+    QTest::mouseClick(dialog.List()->viewport(), Qt::LeftButton, {}, photos);
+    QTest::mouseDClick(dialog.List()->viewport(), Qt::LeftButton, {}, photos);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(profile.ReadString("NETWORK", "D", ""), "smb://two/photos");
+    EXPECT_TRUE(prompter.shown.empty());
 }
