@@ -61,7 +61,7 @@ std::optional<NetworkItem> GioListing::ItemOf(const std::string& containerUri, i
                                                       : targetUri.substr(targetUri.rfind('/') + 1);
         return NetworkItem {WithoutTrailingSlash(containerUri) + "/" + segment, NetDisplay::Share};
     }
-    if (Scheme(containerUri) == "network") {
+    if (Scheme(containerUri) == "dns-sd") {
         // What the desktop found by DNS-SD: only Windows file servers are ours.
         if (Scheme(targetUri) != "smb" || !HasHost(targetUri))
             return std::nullopt;

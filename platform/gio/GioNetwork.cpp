@@ -92,7 +92,10 @@ void GioNetwork::List(const std::string& container, int containerType, Listed do
         listings_->Track(GioListing::Start(container, containerType, listTimeoutMs_, std::move(done)));
         return;
     }
-    // The top level: the workgroups and the servers DNS-SD found, handed on together.
+    // The top level: the workgroups and the servers DNS-SD found, handed on together. DNS-SD is
+    // asked directly rather than through network:///, which also mounts the default workgroup: GVfs
+    // browses every server in one process, and a workgroup switches that process's Samba client to
+    // SMB1 for good, so servers that speak SMB2 and newer only could no longer be listed.
     struct Top {
         int pending = 2;
         std::vector<NetworkItem> items;
@@ -106,7 +109,7 @@ void GioNetwork::List(const std::string& container, int containerType, Listed do
             top->done(std::move(top->items));
     };
     listings_->Track(GioListing::Start("smb://", NetDisplay::Generic, listTimeoutMs_, collect));
-    listings_->Track(GioListing::Start("network:///", NetDisplay::Generic, listTimeoutMs_, collect));
+    listings_->Track(GioListing::Start("dns-sd://local/", NetDisplay::Generic, listTimeoutMs_, collect));
 }
 
 void GioNetwork::CancelListings()

@@ -8,11 +8,11 @@
 namespace virlo {
 
 // The network through GIO and GVfs, the desktop's own network layer: "smb://" lists the workgroups,
-// "smb://WORKGROUP" its servers, "smb://SERVER" its shares, "network:///" the Windows file servers
-// DNS-SD found. A connection is a GVfs mount of the share; its files are read through gvfsd-fuse's
-// local path. GIO errors become results: permission denied 5, not found and unknown host 67,
-// already mounted 85, a password wanted or refused 86, anything else 1208 with GIO's own message
-// (provider "Network"). Use it on the thread that runs GLib's default main context.
+// "smb://WORKGROUP" its servers, "smb://SERVER" its shares, "dns-sd://local/" the Windows file
+// servers DNS-SD found. A connection is a GVfs mount of the share; its files are read through
+// gvfsd-fuse's local path. GIO errors become results: permission denied 5, not found and unknown
+// host 67, already mounted 85, a password wanted or refused 86, anything else 1208 with GIO's own
+// message (provider "Network"). Use it on the thread that runs GLib's default main context.
 class GioNetwork : public NetworkProvider {
 public:
     explicit GioNetwork(int listTimeoutMs = kListTimeoutMs, int connectTimeoutMs = kConnectTimeoutMs);

@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <functional>
 #include <sys/mount.h>
 #include <sys/prctl.h>
@@ -168,15 +170,24 @@ bool NetworkStack::StartSamba()
     if (!passwd.waitForFinished(30000) || passwd.exitCode() != 0)
         return Fail("smbpasswd failed: " + passwd.readAll().toStdString());
 
+    // samba-dcerpcd serves the share lists; smbd only starts once it says it is ready (it closes
+    // the pipe it was handed), so no listing ever meets a half-started RPC server.
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return Fail("no pipe for samba-dcerpcd");
+    ::fcntl(ready[0], F_SETFD, FD_CLOEXEC);
+    Launch(kDcerpcd, {"--libexec-rpcds", "--foreground", "--no-process-group", "--configfile=" + conf,
+                      "--ready-signal-fd=" + std::to_string(ready[1])});
+    ::close(ready[1]);
+    pollfd done {ready[0], POLLIN, 0};
+    const bool dcerpcdReady = ::poll(&done, 1, 30000) == 1;
+    ::close(ready[0]);
+    if (!dcerpcdReady)
+        return Fail("samba-dcerpcd did not get ready");
     Launch("smbd", {"--foreground", "--no-process-group", "--configfile=" + conf});
-    Launch(kDcerpcd, {"--libexec-rpcds", "--foreground", "--no-process-group", "--configfile=" + conf});
-    // Ready when the server lists its shares to a guest, three times running: samba-dcerpcd still
-    // settles its helpers for a moment after the first listing works.
-    int listings = 0;
+    // Ready when the server lists its shares to a guest.
     const bool listed = WaitUntil(30000, [&] {
-        const bool ok = RunProgram({"smbclient", "-N", "-L", "//127.0.0.1", "-p", std::to_string(port_), "-s", conf});
-        listings = ok ? listings + 1 : 0;
-        return listings == 3;
+        return RunProgram({"smbclient", "-N", "-L", "//127.0.0.1", "-p", std::to_string(port_), "-s", conf});
     });
     return listed || Fail("Samba did not come up on port " + std::to_string(port_));
 }
