@@ -231,8 +231,6 @@ const std::set<int> kEnabledByRule = {Cmd::Back, Cmd::Copy, Cmd::Move, Cmd::Dele
 const std::map<int, const char*> kStillBeingBuilt = {
     {Cmd::Associate, "shell"},
     {Cmd::LaunchApplication, "shell"},
-    {Cmd::ConnectNetworkDrive, "drives"},
-    {Cmd::DisconnectNetworkDrive, "drives"},
 };
 
 // The heading at the top of the help window's visible text.
