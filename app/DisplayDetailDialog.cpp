@@ -13,7 +13,8 @@ namespace virlo {
 DisplayDetailDialog::DisplayDetailDialog(DisplayDetailForm& form, QWidget* parent)
     : QDialog(parent), form_(form), hidden_(new QCheckBox(QStringLiteral("Display \"Hidden\" Files"), this)),
       system_(new QCheckBox(QStringLiteral("Display System Files"), this)),
-      fileDetails_(new QCheckBox(QStringLiteral("Show File Detail In "), this))
+      fileDetails_(new QCheckBox(QStringLiteral("Show File Detail In "), this)),
+      liveRefresh_(new QCheckBox(QStringLiteral("Show changes made by other programs at once"), this))
 {
     setWindowTitle(QStringLiteral("Set View Options and Permissions"));
     auto* layout = new QVBoxLayout(this);
@@ -34,6 +35,7 @@ DisplayDetailDialog::DisplayDetailDialog(DisplayDetailForm& form, QWidget* paren
     detailRow->addWidget(
         new QLabel(QStringLiteral("Directory Drawers (after double clicking the directory structure.)"), this), 1);
     layout->addLayout(detailRow);
+    layout->addWidget(liveRefresh_);
     layout->addLayout(MakeOptionsButtons(this, [this] { accept(); }, [this] {
         form_.Defaults();
         ShowForm();
@@ -46,6 +48,7 @@ void DisplayDetailDialog::ShowForm()
     hidden_->setChecked(form_.hidden);
     system_->setChecked(form_.system);
     fileDetails_->setChecked(form_.fileDetails);
+    liveRefresh_->setChecked(form_.liveRefresh);
 }
 
 void DisplayDetailDialog::accept()
@@ -53,6 +56,7 @@ void DisplayDetailDialog::accept()
     form_.hidden = hidden_->isChecked();
     form_.system = system_->isChecked();
     form_.fileDetails = fileDetails_->isChecked();
+    form_.liveRefresh = liveRefresh_->isChecked();
     QDialog::accept();
 }
 

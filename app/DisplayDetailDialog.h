@@ -9,7 +9,8 @@ class QCheckBox;
 
 namespace virlo {
 
-// "Set View Options and Permissions" for hidden files, system files and file details.
+// "Set View Options and Permissions" for hidden files, system files, file details and the live
+// refresh.
 class DisplayDetailDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ private:
     QCheckBox* hidden_;
     QCheckBox* system_;
     QCheckBox* fileDetails_;
+    QCheckBox* liveRefresh_;
 };
 
 } // namespace virlo

@@ -7,7 +7,7 @@
 namespace virlo {
 
 DisplayDetailForm::DisplayDetailForm(const Settings& s)
-    : hidden(s.hidden != 0), system(s.system != 0), fileDetails(s.fileDetails != 0)
+    : hidden(s.hidden != 0), system(s.system != 0), fileDetails(s.fileDetails != 0), liveRefresh(s.liveRefresh != 0)
 {
 }
 
@@ -16,6 +16,7 @@ void DisplayDetailForm::Defaults()
     hidden = false;
     system = false;
     fileDetails = true;
+    liveRefresh = true;
 }
 
 void DisplayDetailForm::Apply(Profile& profile, Settings& settings) const
@@ -23,6 +24,7 @@ void DisplayDetailForm::Apply(Profile& profile, Settings& settings) const
     settings.hidden = hidden;
     settings.system = system;
     settings.fileDetails = fileDetails;
+    settings.liveRefresh = liveRefresh;
     WriteSettingKeys(profile, settings, Keys::DisplayDetail);
 }
 

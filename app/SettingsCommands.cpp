@@ -30,6 +30,7 @@ void SettingsCommands::DisplayDetail()
         return;
     const bool visibilityChanged = form.hidden != (settings.hidden != 0) || form.system != (settings.system != 0);
     form.Apply(profile_, settings);
+    view_.ApplyLiveRefreshSetting();
     view_.AfterDisplayOptionsChanged(visibilityChanged);
 }
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace virlo {
 
@@ -57,6 +58,7 @@ void DriveTree::ResetToRoot(const std::optional<std::string>& rootPath)
     nodes_.clear();
     rootPath_ = NormalisedRoot(rootPath ? *rootPath : MountPointOf(CurrentDirectory()));
     nodes_.push_back(ReadNode(rootPath_, DotEntries::Omit));
+    ChainChanged();
 }
 
 DirectoryNode* DriveTree::OpenEntry(FileEntry* entry)
@@ -76,6 +78,7 @@ DirectoryNode* DriveTree::OpenEntry(FileEntry* entry)
             nodes_.resize(i + 1);
             nodes_.push_back(
                 ReadNode(EnsureTrailingSeparator(holder->path) + entry->Name(), DotEntries::Include));
+            ChainChanged();
             return nodes_.back().get();
         }
     }
@@ -86,8 +89,10 @@ void DriveTree::OpenPath(const std::string& path)
 {
     nodes_.clear();
     const std::string root = EnsureTrailingSeparator(rootPath_);
-    if (!DirectoryPart(path).starts_with(root))
+    if (!DirectoryPart(path).starts_with(root)) {
+        ChainChanged();
         return;
+    }
     // The prefixes above the shown root are not part of the tree; the first one kept is the root.
     for (int i = 0; i < 1024; ++i) {
         const std::optional<std::string> prefix = PathPrefix(i, path);
@@ -96,12 +101,15 @@ void DriveTree::OpenPath(const std::string& path)
         if (prefix->size() >= root.size())
             nodes_.push_back(ReadNode(*prefix, nodes_.empty() ? DotEntries::Omit : DotEntries::Include));
     }
+    ChainChanged();
 }
 
 void DriveTree::TruncateTo(size_t n)
 {
-    if (n < nodes_.size())
+    if (n < nodes_.size()) {
         nodes_.resize(n);
+        ChainChanged();
+    }
 }
 
 void DriveTree::RereadAll()
@@ -110,6 +118,23 @@ void DriveTree::RereadAll()
         const std::string path = nodes_[i]->path;
         nodes_[i]->Read(path, SortOrder(), i == 0 ? DotEntries::Omit : DotEntries::Include);
     }
+}
+
+bool DriveTree::RereadNode(size_t i)
+{
+    if (i >= nodes_.size())
+        return false;
+    DirectoryNode& node = *nodes_[i];
+    std::unordered_set<std::string> marked;
+    for (const auto& e : node.entries)
+        if (e->selected)
+            marked.insert(e->Name());
+    const std::string path = node.path;
+    node.Read(path, SortOrder(), i == 0 ? DotEntries::Omit : DotEntries::Include);
+    if (!marked.empty())
+        for (const auto& e : node.entries)
+            e->selected = marked.contains(e->Name());
+    return true;
 }
 
 DirectoryNode* DriveTree::HolderOf(const FileEntry* entry) const

@@ -19,6 +19,9 @@ public:
 
     // Where Read takes the file sort order from (the active view's settings); 0 until set.
     void SetSortOrderSource(std::function<int()> source) { sortOrder_ = std::move(source); }
+    // Called after the chain's directories changed (ResetToRoot, OpenEntry, OpenPath, TruncateTo):
+    // whoever watches them on disk follows the chain.
+    void SetChainObserver(std::function<void()> observer) { chainChanged_ = std::move(observer); }
 
     // Deletes every node and reads `rootPath` as node 0; with nothing, the mount point that holds
     // the working directory. The root lists no "." and "..".
@@ -35,6 +38,10 @@ public:
     void TruncateTo(size_t n);
     // Reads every node again from its own path; all `selected` marks are lost.
     void RereadAll();
+    // Reads node `i` again from its own path. Unlike RereadAll, entries that are still there keep
+    // their `selected` marks (by name), since nobody asked for a new selection. False when there
+    // is no node `i`.
+    bool RereadNode(size_t i);
 
     // The root path as given to ResetToRoot (no trailing "/" except for "/" itself).
     const std::string& RootPath() const { return rootPath_; }
@@ -69,10 +76,16 @@ public:
 private:
     std::unique_ptr<DirectoryNode> ReadNode(const std::string& path, DotEntries dots) const;
     int SortOrder() const { return sortOrder_ ? sortOrder_() : 0; }
+    void ChainChanged() const
+    {
+        if (chainChanged_)
+            chainChanged_();
+    }
 
     std::vector<std::unique_ptr<DirectoryNode>> nodes_;
     std::string rootPath_;
     std::function<int()> sortOrder_;
+    std::function<void()> chainChanged_;
 };
 
 // The mount point of the file system that holds `path` (for "virlo" started without a directory).

@@ -5,6 +5,7 @@
 #include "TextCompare.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace virlo {
 
@@ -18,6 +19,22 @@ void SelectionSet::Clear()
     paths.clear();
     directorySelected = driveSelected = false;
     selectedDirectory.clear();
+}
+
+void SelectionSet::FollowChanges(const DirectoryChanges& changes)
+{
+    const auto gone = [](const std::string& path) {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) != 0;
+    };
+    for (std::string& path : paths)
+        path = changes.Renamed(path);
+    std::erase_if(paths, gone);
+    if (directorySelected) {
+        selectedDirectory = changes.Renamed(selectedDirectory);
+        if (gone(selectedDirectory))
+            Clear();
+    }
 }
 
 void SelectionSet::SelectRoot(DriveTree* tree, const std::string& rootPath)

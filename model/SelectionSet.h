@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DirectoryChanges.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,10 @@ public:
     bool RemoveAt(size_t i);
     // Element i, or "" when there is none.
     std::string At(size_t i) const;
+    // After other programs changed the disk: every path follows the renamed directories, files that
+    // are gone leave the list, and a selected directory that is gone leaves the set empty. The
+    // root stays selected.
+    void FollowChanges(const DirectoryChanges& changes);
     // (directories, files): (1, 0) while a directory or the root is the selection.
     std::pair<int, int> Summary() const;
 

@@ -67,6 +67,7 @@ const std::vector<SettingKey>& SettingKeyTable()
         StringKey {Section::Options, "FONTNAME", &S::fontName},
         StringKey {Section::Options, "FLOPPYA", &S::floppyA},
         StringKey {Section::Options, "FLOPPYB", &S::floppyB},
+        IntKey {Section::Options, "LIVEREFRESH", &S::liveRefresh},
         IntKey {Section::Colors, "SHADEMODELFLAT", &S::shadeModelFlat},
         IntKey {Section::Sound, "SOUNDON", &S::soundOn},
         IntKey {Section::Sound, "VOLUME", &S::volume},

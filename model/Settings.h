@@ -29,6 +29,8 @@ struct Settings {
     // The devices the format dialog's "Drive A" and "Drive B" stand for.
     std::string floppyA = "/dev/fd0";
     std::string floppyB = "/dev/fd1";
+    // 1: what other programs change in the opened directories shows within half a second.
+    int liveRefresh = 1;
 
     // SIZES
     int animation = 2;

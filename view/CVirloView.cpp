@@ -2,6 +2,7 @@
 #include "CVirloView.h"
 
 #include "CVirloDoc.h"
+#include "ChainReread.h"
 #include "CommandTable.h"
 #include "DataDirectory.h"
 #include "DriveMenuCommands.h"
@@ -13,6 +14,7 @@
 #include "FluidSynthSequencer.h"
 #include "KeyState.h"
 #include "KeypadShortcuts.h"
+#include "LiveRefresh.h"
 #include "DirectoryInformationDialog.h"
 #include "DroppedFiles.h"
 #include "EventWait.h"
@@ -34,6 +36,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QThread>
 #include <QTimer>
 #include <ctime>
 
@@ -81,10 +84,15 @@ CVirloView::CVirloView(CVirloDoc& doc, Profile& profile, Prompter& prompter, Key
     travelTimer_ = new QTimer(this);
     travelTimer_->setInterval(Travel::kTimerInterval);
     connect(travelTimer_, &QTimer::timeout, this, [this] { travel_.OnTick(); });
+
+    liveRefresh_ = new LiveRefresh(*this, this);
+    doc_.Tree().SetChainObserver([this] { liveRefresh_->FollowChain(); });
+    ApplyLiveRefreshSetting();
 }
 
 CVirloView::~CVirloView()
 {
+    doc_.Tree().SetChainObserver({});
     travel_.StopOnDestroy();
     if (wave_ && settings_.soundOn == 1)
         wave_->close();
@@ -235,6 +243,68 @@ void CVirloView::FindCurrentDirectoryAgain(const std::string& oldPath)
     // Renamed: it is still the directory the last node was opened from.
     if (!oldPath.empty() && !currentDirectory_ && tree.NodeCount() > 1)
         currentDirectory_ = tree.EntryAtPath(tree.Last()->path);
+}
+
+// Live refresh ---------------------------------------------------------------------------------
+
+void CVirloView::ApplyLiveRefreshSetting()
+{
+    liveRefresh_->SetEnabled(settings_.liveRefresh == 1);
+}
+
+std::vector<std::string> CVirloView::ShownDirectories() const
+{
+    // The current directory is always one of the chain's: the root or an opened directory.
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < doc_.Tree().NodeCount(); ++i)
+        paths.push_back(doc_.Tree().Node(i)->path);
+    return paths;
+}
+
+bool CVirloView::CanRefreshNow() const
+{
+    // Dialogs, message boxes, drags and waits run event loops of their own inside a command or a
+    // mouse handler that may hold entries of the tree; a refresh waits until the program is back
+    // at its main loop. A file operation shows its progress without a loop of its own: it says so.
+    return !travel_.IsFlying() && !busy_ && !QApplication::activeModalWidget() &&
+           QThread::currentThread()->loopLevel() <= 1;
+}
+
+std::optional<std::string> CVirloView::DrawerBoxPath() const
+{
+    for (const auto& object : scene_.Objects()) {
+        if (object->kind == DirectoryBox && object->x == targetBox_.x && object->z == targetBox_.z &&
+            object->width == targetBox_.width)
+            return object->entry ? doc_.Tree().PathOf(object->entry) : std::string();
+    }
+    return std::nullopt;
+}
+
+void CVirloView::ShowChanges(const DirectoryChanges& changes)
+{
+    DriveTree& tree = doc_.Tree();
+    const size_t nodes = tree.NodeCount();
+    const bool drawersShown = scene_.DrawersShown();
+    std::optional<std::string> drawerBox = DrawerBoxPath();
+    const std::string current = changes.Renamed(currentDirectory_ ? tree.PathOf(currentDirectory_) : std::string());
+    selection_.FollowChanges(changes);
+    if (!RereadChangedNodes(tree, changes))
+        return;
+    FindCurrentDirectoryAgain(current);
+    const bool cut = tree.NodeCount() < nodes;
+    if (cut && currentDirectory_)
+        currentDirectory_->selected = true; // the directory opened last is now this one
+    LayOutAgain();
+    // The drawers show the last directory of the chain: when that went, they go with it.
+    if (drawersShown && !cut) {
+        const FileEntry* boxEntry =
+            drawerBox && !drawerBox->empty() ? tree.EntryAtPath(changes.Renamed(*drawerBox)) : nullptr;
+        const SceneObject* box = drawerBox ? scene_.FindByEntry(boxEntry) : nullptr;
+        if (box && (boxEntry || drawerBox->empty()))
+            targetBox_ = TargetBox::Of(*box);
+        BuildDrawers();
+    }
+    RenderNow();
 }
 
 // Keyboard -------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "FileFilter.h"
 #include "GioMountSource.h"
 #include "GioNetwork.h"
+#include "LiveRefreshHost.h"
 #include "PositionHistory.h"
 #include "Scene.h"
 #include "SelectionSet.h"
@@ -22,6 +23,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ namespace virlo {
 class CVirloDoc;
 class FileEntry;
 class FileOperations;
+class LiveRefresh;
 class MidiPlayer;
 class MouseInteraction;
 class MovementCommands;
@@ -44,8 +47,9 @@ class SceneCanvas;
 
 // The 3D view: owns the settings, the camera and its history, the selection, the file filter and
 // the scene, draws through its GL canvas, and handles the commands of the menus that act on the
-// scene. Every camera change draws at once and moves the scroll bars' thumbs to match.
-class CVirloView : public QWidget, public CommandTarget, private TravelHost {
+// scene. Every camera change draws at once and moves the scroll bars' thumbs to match. While
+// LIVEREFRESH is on, what other programs change in the opened directories shows by itself.
+class CVirloView : public QWidget, public CommandTarget, private TravelHost, private LiveRefreshHost {
     Q_OBJECT
 public:
     // Reads every option from the profile; a second instance (`anotherInstance`) plays no music.
@@ -81,6 +85,9 @@ public:
     Travel& Traveller() { return travel_; }
     // Replaces the tick counter travel reads (tests drive time with their own).
     void SetClock(const TickClock& clock);
+    // Watches the opened directories while LIVEREFRESH is 1, and stops watching while it is 0.
+    void ApplyLiveRefreshSetting();
+    LiveRefresh& Refresher() { return *liveRefresh_; }
 
     // Draws the scene at once with the current camera.
     void RenderNow() override;
@@ -148,6 +155,14 @@ private:
     // After the tree was read anew: the record of the current directory (at `oldPath` before).
     void FindCurrentDirectoryAgain(const std::string& oldPath);
 
+    // LiveRefreshHost
+    std::vector<std::string> ShownDirectories() const override;
+    bool CanRefreshNow() const override;
+    void ShowChanges(const DirectoryChanges& changes) override;
+    // The path of the directory whose box the drawers stand in front of ("" for the root box);
+    // none when no box stands where the drawers were built.
+    std::optional<std::string> DrawerBoxPath() const;
+
     // TravelHost
     void StartTravelTimer() override;
     void StopTravelTimer() override;
@@ -173,6 +188,7 @@ private:
     SceneCanvas* canvas_;
     ViewScrollBars* scrollBars_;
     QTimer* travelTimer_;
+    LiveRefresh* liveRefresh_;
     std::unique_ptr<MergedClasses> classes_;
     DetachedProcessStarter detachedStarter_;
     ProcessStarter* starter_ = &detachedStarter_;

@@ -117,11 +117,14 @@ TEST(SettingsForms, DisplayDetailDefaultsApplyAndCancel)
     Settings settings;
     settings.hidden = 1;
     settings.fileDetails = 0;
+    settings.liveRefresh = 0;
     DisplayDetailForm form(settings);
     EXPECT_TRUE(form.hidden);
+    EXPECT_FALSE(form.liveRefresh);
     form.Defaults();
     EXPECT_FALSE(form.hidden);
     EXPECT_TRUE(form.fileDetails);
+    EXPECT_TRUE(form.liveRefresh);
     EXPECT_EQ(settings.hidden, 1); // Defaults only touch the dialog
     EXPECT_EQ(profile.ReadInt("OPTIONS", "HIDDEN", -1), -1);
     form.system = true;
@@ -132,6 +135,8 @@ TEST(SettingsForms, DisplayDetailDefaultsApplyAndCancel)
     EXPECT_EQ(profile.ReadInt("OPTIONS", "HIDDEN", -1), 0);
     EXPECT_EQ(profile.ReadInt("OPTIONS", "SYSTEM", -1), 1);
     EXPECT_EQ(profile.ReadInt("OPTIONS", "FILEDETAILS", -1), 1);
+    EXPECT_EQ(settings.liveRefresh, 1);
+    EXPECT_EQ(profile.ReadInt("OPTIONS", "LIVEREFRESH", -1), 1);
 }
 
 TEST(SettingsForms, ConfirmationDefaultsAndApply)

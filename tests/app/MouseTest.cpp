@@ -22,18 +22,6 @@ class MouseTest : public test::ViewFixture {
 protected:
     SceneCanvas* Canvas() { return view->Canvas(); }
 
-    // Every object of the scene stands for the root or for a live entry of the tree.
-    void ExpectEveryObjectInTheTree()
-    {
-        std::set<const FileEntry*> live;
-        const DriveTree& t = doc->Tree();
-        for (size_t i = 0; i < t.NodeCount(); ++i)
-            for (const auto& e : t.Node(i)->entries)
-                live.insert(e.get());
-        for (const auto& o : view->GetScene().Objects())
-            EXPECT_TRUE(!o->entry || live.count(o->entry)) << o->name << " points at a freed entry";
-    }
-
     QImage CursorImage() { return Canvas()->cursor().bitmap().toImage(); }
 
     void SendMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,

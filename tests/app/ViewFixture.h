@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 namespace virlo::test {
 
@@ -49,6 +50,18 @@ protected:
             if (o->name == name)
                 return o.get();
         return nullptr;
+    }
+
+    // Every object of the scene stands for the root or for a live entry of the tree.
+    void ExpectEveryObjectInTheTree()
+    {
+        std::set<const FileEntry*> live;
+        const DriveTree& t = doc->Tree();
+        for (size_t i = 0; i < t.NodeCount(); ++i)
+            for (const auto& e : t.Node(i)->entries)
+                live.insert(e.get());
+        for (const auto& o : view->GetScene().Objects())
+            EXPECT_TRUE(!o->entry || live.count(o->entry)) << o->name << " points at a freed entry";
     }
 
     // The middle of the named object's front face on the canvas.

@@ -79,6 +79,7 @@ TEST(Settings, MissingFileGivesEveryDefault)
     EXPECT_EQ(s.songName, "/data/virlo.mid");
     EXPECT_EQ(s.selColor, d.selColor);
     EXPECT_FLOAT_EQ(s.FarPlane(), 200.0f);
+    EXPECT_EQ(s.liveRefresh, 1);
 }
 
 TEST(Settings, DamagedOrBinaryProfileLoadsWithoutCrashing)
@@ -136,5 +137,6 @@ TEST(Settings, EveryKeyOfTheTableIsFoundByName)
         EXPECT_EQ(FindSettingKey(name), &k) << name;
         ++keys;
     }
-    EXPECT_EQ(keys, 15 + 15 + 17 + 10); // OPTIONS (with FLOPPYA and FLOPPYB), SIZES, COLORS, SOUND
+    // OPTIONS (with FLOPPYA, FLOPPYB and LIVEREFRESH), SIZES, COLORS, SOUND
+    EXPECT_EQ(keys, 16 + 15 + 17 + 10);
 }
