@@ -48,13 +48,6 @@ struct CopyMove::Tree {
 
 namespace {
 
-std::string WithoutTrailingSeparator(std::string path)
-{
-    while (path.size() > 1 && path.back() == kSeparator)
-        path.pop_back();
-    return path;
-}
-
 // Whether `path` is `directory` or lies somewhere below it.
 bool IsInside(const std::string& path, const std::string& directory)
 {

@@ -11,17 +11,6 @@
 
 namespace virlo {
 
-namespace {
-
-std::string WithoutTrailingSeparator(std::string path)
-{
-    while (path.size() > 1 && path.back() == kSeparator)
-        path.pop_back();
-    return path;
-}
-
-} // namespace
-
 DirectoryInformationForm::DirectoryInformationForm(DriveTree& tree, const DirectoryNode& node, FileEntry* entry,
                                                    Prompter& prompter)
     : name(WithoutTrailingSeparator(node.path)),

@@ -10,13 +10,6 @@ namespace virlo {
 
 namespace {
 
-std::string WithoutTrailingSeparator(std::string path)
-{
-    while (path.size() > 1 && path.back() == kSeparator)
-        path.pop_back();
-    return path;
-}
-
 // A rename that leaves the directory in the same parent is followed; anything else (moved into
 // another directory) is left to the re-reading, which finds the directory gone.
 void FollowRenames(DriveTree& tree, const DirectoryChanges& changes)

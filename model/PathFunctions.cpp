@@ -13,6 +13,13 @@ std::string EnsureTrailingSeparator(const std::string& s)
     return s;
 }
 
+std::string WithoutTrailingSeparator(std::string path)
+{
+    while (path.size() > 1 && path.back() == kSeparator)
+        path.pop_back();
+    return path;
+}
+
 bool IsFileNameChar(char ch)
 {
     const auto c = static_cast<unsigned char>(ch);

@@ -11,6 +11,8 @@ inline constexpr char kSeparator = '/';
 
 // "" becomes "/"; otherwise "/" is appended unless the text already ends in one.
 std::string EnsureTrailingSeparator(const std::string& s);
+// `path` without its trailing "/"s; "/" itself stays "/".
+std::string WithoutTrailingSeparator(std::string path);
 // Letters and digits (any byte of a multibyte UTF-8 character counts as a letter), and the
 // characters space ! # % & ( ) - ^ _ { } ~ @ `.
 bool IsFileNameChar(char ch);
