@@ -6,6 +6,7 @@
 #include "CommandTable.h"
 #include "DisconnectDialog.h"
 #include "DriveDialog.h"
+#include "FileTransfer.h"
 #include "FormatFloppyDialog.h"
 #include "NetworkConnectionsDialog.h"
 #include "Prompter.h"
@@ -54,7 +55,7 @@ void DriveMenuCommands::SelectDrive()
         ShowRoot(root);
 }
 
-void DriveMenuCommands::ShowRoot(const std::string& rootPath)
+void DriveMenuCommands::ShowRoot(const std::optional<std::string>& rootPath)
 {
     CVirloDoc& doc = view_.Document();
     doc.Tree().ResetToRoot(rootPath);
@@ -79,6 +80,10 @@ void DriveMenuCommands::DisconnectNetworkDrive()
     DisconnectDialog dialog(connections, view_.GetPrompter(), &view_);
     dialog.exec();
     SelectDrive();
+    // The connection on show was disconnected and no other drive was chosen: its path is gone, so
+    // the file system the program started on is shown instead of a tree that no longer exists.
+    if (!IsDirectoryPath(view_.Document().RootPath()))
+        ShowRoot(std::nullopt);
 }
 
 void DriveMenuCommands::FormatDisk()

@@ -3,6 +3,7 @@
 
 #include "CommandTarget.h"
 
+#include <optional>
 #include <string>
 
 namespace virlo {
@@ -11,7 +12,8 @@ class CVirloView;
 
 // The Drive menu: "&Select Drive" (the drive dialog; a different root becomes the shown tree),
 // "&Connect Network Drive" (the connection dialog; after "OK", Select Drive), "&Disconnect Network
-// Drive" (the disconnect dialog; then Select Drive, whatever happened) and "&Format Disk" (the
+// Drive" (the disconnect dialog; then Select Drive, whatever happened; a connection on show that is
+// gone afterwards gives way to the file system the program started on) and "&Format Disk" (the
 // format dialog; nothing changes in the view afterwards).
 class DriveMenuCommands : public CommandTarget {
 public:
@@ -27,9 +29,10 @@ public:
     void SelectDrive();
 
 private:
-    // The chosen root becomes the document's root: the tree is read from it alone, no directory is
-    // current, the rows are laid out again, the camera goes home and the completion sound plays.
-    void ShowRoot(const std::string& rootPath);
+    // The chosen root (none: the file system holding the working directory) becomes the document's
+    // root: the tree is read from it alone, no directory is current, the rows are laid out again,
+    // the camera goes home and the completion sound plays.
+    void ShowRoot(const std::optional<std::string>& rootPath);
     void ConnectNetworkDrive();
     void DisconnectNetworkDrive();
     void FormatDisk();

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 
 using namespace virlo;
 
@@ -237,13 +238,21 @@ TEST_F(DriveCommandsTest, ConnectLeadsToSelectDriveAndDisconnectAlwaysDoes)
         EXPECT_EQ(unexpected.seen, 0);
     }
     for (bool disconnect : {false, true}) {
-        test::ModalWatcher<DisconnectDialog> ending([disconnect](DisconnectDialog& d) {
-            disconnect ? test::ButtonOf(d, "OK")->click() : d.reject();
+        test::ModalWatcher<DisconnectDialog> ending([disconnect, &place](DisconnectDialog& d) {
+            if (!disconnect) {
+                d.reject();
+                return;
+            }
+            test::ButtonOf(d, "OK")->click();
+            std::filesystem::remove_all(place / "music"); // as the unmounted share's path goes
         });
         test::ModalWatcher<DriveDialog> after([](DriveDialog& d) { d.reject(); });
         v.OnCommand(Cmd::DisconnectNetworkDrive);
         EXPECT_EQ(ending.seen, 1);
         EXPECT_EQ(after.seen, 1); // whatever happened in the disconnect dialog
         EXPECT_EQ(network.mounted.empty(), disconnect);
+        // Cancel in the drive dialog keeps the share on show while it is there; once it is gone,
+        // the file system the program started on is shown.
+        EXPECT_EQ(doc->RootPath(), disconnect ? MountPointOf(std::filesystem::current_path().string()) : place / "music");
     }
 }
