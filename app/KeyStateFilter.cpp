@@ -21,8 +21,10 @@ bool KeyStateFilter::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Shift: keys_.Set(KeyState::Key::Shift, down); break;
         default: break;
         }
-    } else if (type == QEvent::ApplicationDeactivate) {
-        // Releases made while another program had the focus never reach us.
+    } else if (type == QEvent::ApplicationDeactivate || type == QEvent::WindowDeactivate) {
+        // Releases made while another program or another window had the focus never reach us: a
+        // dialog closed by the press of Escape loses that key's release when no window of ours
+        // takes the focus at once, and Escape would stop every flight from then on.
         keys_.ReleaseAll();
     }
     return QObject::eventFilter(watched, event);

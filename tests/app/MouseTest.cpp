@@ -304,3 +304,24 @@ TEST_F(MouseTest, EscapeTappedThroughTheKeyEventsStopsAFlight)
     EXPECT_FALSE(view->GetScene().DrawersShown());
     qApp->removeEventFilter(&filter);
 }
+
+TEST_F(MouseTest, AnEscapeThatClosedADialogDoesNotStopTheNextFlight)
+{
+    // The dialog closes on the press; its release goes nowhere, as when no window takes the focus.
+    KeyStateFilter filter(keys);
+    qApp->installEventFilter(&filter);
+    profile->WriteInt("SIZES", "ANIMATION", 2);
+    Show();
+    QDialog dialog(view.get());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QTest::keyPress(&dialog, Qt::Key_Escape);
+    ASSERT_FALSE(dialog.isVisible());
+    QApplication::setActiveWindow(view->window()); // as the platform hands the focus back
+    Click("sub");
+    QTest::mouseDClick(Canvas(), Qt::LeftButton, Qt::NoModifier, At("sub"));
+    ASSERT_TRUE(view->Traveller().IsFlying());
+    QTest::qWait(300); // a few ticks
+    EXPECT_TRUE(view->Traveller().IsFlying());
+    qApp->removeEventFilter(&filter);
+}
