@@ -16,6 +16,7 @@
 #include "SourceRemovals.h"
 #include "StagedFile.h"
 #include "TransferReport.h"
+#include "WorkTally.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -122,6 +123,8 @@ bool CopyMove::TransferSelection(Mode mode, const SelectionSet& selection, const
         const DirectoryHandle to = DirectoryHandle::Open(destination, /*followLink=*/true);
         if (!to.IsOpen())
             flow = ShowFailure(to.Error()) ? Flow::Failed : Flow::DirectoryFailed;
+        else
+            CountWork(mode, selection.paths, to);
         askBeforeStop_ = true;
         DirectoryHandle from; // the current file's directory, shared by the files listed from it
         std::string fromPath;
@@ -166,8 +169,10 @@ bool CopyMove::TransferTopTree(Mode mode, const std::string& parent, const std::
             flow = ShowFailure(to.Error()) ? Flow::Failed : Flow::DirectoryFailed;
         else if (!from.IsOpen())
             flow = SourceFailed(op, source, from.Error(), Flow::DirectoryFailed);
-        else
+        else {
+            CountWork(mode, {source}, to);
             flow = TransferChosenDirectory(op, from, name, to);
+        }
         op.removals.Flush();
     }
     if (flow == Flow::Stopped)
@@ -175,6 +180,15 @@ bool CopyMove::TransferTopTree(Mode mode, const std::string& parent, const std::
                           Prompter::Buttons::Ok, Prompter::Icon::Information);
     Finish(op);
     return flow == Flow::Continue;
+}
+
+void CopyMove::CountWork(Mode mode, const std::vector<std::string>& paths, const DirectoryHandle& destination)
+{
+    WorkTally tally(mode == Mode::Copy ? WorkTally::Purpose::Copy : WorkTally::Purpose::Move,
+                    destination.Status().st_dev,
+                    [this](const WorkTally::Totals& so) { return progress_.Counting(so.files, so.bytes); });
+    tally.AddAll(paths); // a Cancel meanwhile stays for the first file's stop check
+    progress_.SetTotal(tally.Result().files, tally.Result().bytes);
 }
 
 CopyMove::Flow CopyMove::TransferChosenDirectory(Operation& op, const DirectoryHandle& parent, const std::string& name,

@@ -4,6 +4,7 @@
 #include "FileTransfer.h"
 
 #include <string>
+#include <vector>
 
 namespace virlo {
 
@@ -77,6 +78,8 @@ private:
     struct Tree;
 
     bool TransferSelection(Mode mode, const SelectionSet& selection, const std::string& destination);
+    // The quick count of the work ahead, for the progress dialog.
+    void CountWork(Mode mode, const std::vector<std::string>& paths, const DirectoryHandle& destination);
     bool TransferTopTree(Mode mode, const std::string& parent, const std::string& source, int& replaceSwitch);
     // A directory chosen by the user (the selected one, or one among the files): the subdirectory
     // holding the destination is left out, but not the directory itself.

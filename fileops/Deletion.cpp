@@ -14,6 +14,7 @@
 #include "Prompter.h"
 #include "SelectionSet.h"
 #include "Settings.h"
+#include "WorkTally.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -40,6 +41,15 @@ bool DeniedByPermissions(const std::string& path, int error)
         return false;
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && (S_ISLNK(st.st_mode) || (st.st_mode & S_IWUSR));
+}
+
+// The quick count of the files ahead, for the progress dialog.
+void CountWork(OperationProgress& progress, const std::vector<std::string>& paths)
+{
+    WorkTally tally(WorkTally::Purpose::Delete, std::nullopt,
+                    [&](const WorkTally::Totals& so) { return progress.Counting(so.files, 0); });
+    tally.AddAll(paths); // a Cancel meanwhile stays for the first stop check
+    progress.SetTotal(tally.Result().files, 0);
 }
 
 bool Confirmed(Prompter& prompter, const char* question)
@@ -76,6 +86,7 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
         outcome.ran = outcome.directory = true;
         {
             ProgressScope scope(progress_, OperationProgress::Kind::Delete);
+            CountWork(progress_, {selection.selectedDirectory});
             outcome.succeeded = DeleteSelectedDirectory(selection);
         }
         outcome.stopped = stopped_;
@@ -91,6 +102,7 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
     deniedByPermissions_ = false;
     {
         ProgressScope scope(progress_, OperationProgress::Kind::Delete);
+        CountWork(progress_, selection.paths);
         outcome.succeeded = DeleteSelectedFiles(selection, tree);
     }
     outcome.stopped = stopped_;
@@ -115,9 +127,11 @@ bool Deletion::DeleteSelectedFiles(SelectionSet& selection, DriveTree& tree)
         if (gone.contains(*it))
             continue;
         progress_.StartFile(*it);
-        // A directory among the paths goes with its tree.
-        const int error = IsDirectoryPath(*it) ? (DeleteTree(*it, true) ? 0 : -1) : RemoveFile(*it);
-        progress_.FinishFile();
+        // A directory among the paths goes with its tree, whose files count one by one.
+        const bool directory = IsDirectoryPath(*it);
+        const int error = directory ? (DeleteTree(*it, true) ? 0 : -1) : RemoveFile(*it);
+        if (!directory)
+            progress_.FinishFile();
         if (error == 0) {
             deleted.push_back(*it);
             gone.insert(*it);
@@ -126,11 +140,8 @@ bool Deletion::DeleteSelectedFiles(SelectionSet& selection, DriveTree& tree)
             deniedByPermissions_ = deniedByPermissions_ || DeniedByPermissions(*it, error);
         }
     }
-    for (const std::string& path : deleted) {
-        tree.RemoveEntryByName(path);
-        while (selection.RemoveText(path)) {
-        }
-    }
+    tree.RemoveEntriesByName(deleted);
+    selection.RemoveTexts({deleted.begin(), deleted.end()});
     return !failed && !stopped_;
 }
 

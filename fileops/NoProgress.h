@@ -9,6 +9,8 @@ namespace virlo {
 class NoProgress : public OperationProgress {
 public:
     void Begin(Kind) override {}
+    bool Counting(uint64_t, uint64_t) override { return true; }
+    void SetTotal(uint64_t, uint64_t) override {}
     void StartFile(const std::string&) override {}
     void AddBytes(uint64_t) override {}
     void FinishFile() override {}

@@ -18,6 +18,12 @@ public:
 
     // An operation starts: counters and clock start from zero.
     virtual void Begin(Kind kind) = 0;
+    // The quick count of the work ahead (WorkTally) found `files` files and `bytes` bytes so far.
+    // False once Cancel was pressed: the count stops there, and the request stays for the
+    // operation, which then stops (or asks) as it would for a Cancel during the work.
+    virtual bool Counting(uint64_t files, uint64_t bytes) = 0;
+    // The count is complete: the work ahead is `files` files and `bytes` bytes (none for a delete).
+    virtual void SetTotal(uint64_t files, uint64_t bytes) = 0;
     virtual void StartFile(const std::string& path) = 0;
     virtual void AddBytes(uint64_t bytes) = 0;
     virtual void FinishFile() = 0;

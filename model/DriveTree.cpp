@@ -240,4 +240,20 @@ bool DriveTree::RemoveEntryByName(const std::string& path)
     return true;
 }
 
+void DriveTree::RemoveEntriesByName(const std::vector<std::string>& paths)
+{
+    if (nodes_.empty())
+        return;
+    std::unordered_set<std::string> names;
+    for (const std::string& path : paths)
+        names.insert(FileNameOfPath(path));
+    DirectoryNode& last = *Last();
+    std::erase_if(last.entries, [&](const std::unique_ptr<FileEntry>& e) {
+        if (!names.erase(e->Name())) // the first entry of each name only, as one by one
+            return false;
+        last.Count(*e, -1);
+        return true;
+    });
+}
+
 } // namespace virlo

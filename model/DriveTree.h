@@ -65,6 +65,8 @@ public:
     // In the last node: removes the first entry named exactly FileNameOfPath(path) and takes it out
     // of the counters.
     bool RemoveEntryByName(const std::string& path);
+    // RemoveEntryByName for many paths in one pass over the last node (for lists of thousands).
+    void RemoveEntriesByName(const std::vector<std::string>& paths);
 
     // The entry whose full path is exactly `path`, in any node; none when there is none. Callers use
     // it to find an entry again after the tree was read anew.

@@ -115,6 +115,11 @@ bool SelectionSet::RemoveText(const std::string& text)
     return true;
 }
 
+void SelectionSet::RemoveTexts(const std::unordered_set<std::string>& texts)
+{
+    std::erase_if(paths, [&](const std::string& path) { return texts.contains(path); });
+}
+
 bool SelectionSet::RemoveEntry(const FileEntry& entry)
 {
     return RemoveText(PathOf(entry));

@@ -4,6 +4,7 @@
 #include "DirectoryChanges.h"
 
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     void AddRange(const FileEntry& clicked, const std::vector<FileEntry*>& shown);
     // Removes the first path equal to `text` (exactly: names differing in case are two files).
     bool RemoveText(const std::string& text);
+    // Removes every path that is one of `texts` (in one pass, for lists of thousands).
+    void RemoveTexts(const std::unordered_set<std::string>& texts);
     // Removes the first path equal to the entry's full path (exactly).
     bool RemoveEntry(const FileEntry& entry);
     // Removes path i; false when there is none.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,6 +44,8 @@ ProgressDialog::ProgressDialog(QWidget* parent)
       form_([this] { return clock_.isValid() ? clock_.elapsed() : 0; }),
       file_(new QLabel(this)),
       counts_(new QLabel(this)),
+      bar_(new QProgressBar(this)),
+      figures_(new QLabel(this)),
       cancel_(new QPushButton(texts::kCancelButton, this))
 {
     setModal(true);
@@ -51,6 +54,9 @@ ProgressDialog::ProgressDialog(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(file_);
     layout->addWidget(counts_);
+    bar_->setTextVisible(false); // the figures below say it in words
+    layout->addWidget(bar_);
+    layout->addWidget(figures_);
     layout->addWidget(cancel_, 0, Qt::AlignHCenter);
     connect(cancel_, &QPushButton::clicked, this, [this] { form_.RequestCancel(); });
 }
@@ -62,6 +68,19 @@ void ProgressDialog::Begin(Kind kind)
     lastPump_ = -kPumpIntervalMs; // the first file already lets events through
     running_ = true;
     qApp->installEventFilter(this);
+}
+
+bool ProgressDialog::Counting(uint64_t files, uint64_t bytes)
+{
+    form_.Counting(files, bytes);
+    Pump();
+    return !form_.CancelRequested();
+}
+
+void ProgressDialog::SetTotal(uint64_t files, uint64_t bytes)
+{
+    form_.SetTotal(files, bytes);
+    Pump();
 }
 
 void ProgressDialog::StartFile(const std::string& path)
@@ -117,6 +136,13 @@ void ProgressDialog::Refresh()
     const QString file = QFile::decodeName(QByteArray::fromStdString(form_.CurrentFile()));
     file_->setText(file_->fontMetrics().elidedText(file, Qt::ElideMiddle, file_->width()));
     counts_->setText(QString::fromStdString(form_.CountsLine()));
+    if (const std::optional<int> permille = form_.Permille()) {
+        bar_->setRange(0, 1000);
+        bar_->setValue(*permille);
+    } else {
+        bar_->setRange(0, 0); // still counting: busy
+    }
+    figures_->setText(QString::fromStdString(form_.FiguresLine()));
 }
 
 bool ProgressDialog::eventFilter(QObject* watched, QEvent* event)

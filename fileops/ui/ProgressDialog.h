@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace virlo {
@@ -17,13 +18,16 @@ namespace virlo {
 // view keeps painting and Cancel can be pressed. While an operation runs, mouse and key input for
 // the program's other (non-modal) windows is held back, so no second command can start inside the
 // first; an Escape press there counts as Cancel. The dialog itself appears only when the
-// operation has run for half a second.
+// operation has run for half a second, possibly while the work is still being counted; its bar
+// then moves to and fro until the count is complete, and shows how much is done from then on.
 class ProgressDialog : public QDialog, public OperationProgress {
     Q_OBJECT
 public:
     explicit ProgressDialog(QWidget* parent = nullptr);
 
     void Begin(Kind kind) override;
+    bool Counting(uint64_t files, uint64_t bytes) override;
+    void SetTotal(uint64_t files, uint64_t bytes) override;
     void StartFile(const std::string& path) override;
     void AddBytes(uint64_t bytes) override;
     void FinishFile() override;
@@ -31,6 +35,9 @@ public:
     bool TakeCancel() override;
 
     QPushButton* CancelButton() const { return cancel_; }
+    QProgressBar* Bar() const { return bar_; }
+    QLabel* Counts() const { return counts_; }
+    QLabel* Figures() const { return figures_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +54,8 @@ private:
     bool running_ = false;
     QLabel* file_;
     QLabel* counts_;
+    QProgressBar* bar_;
+    QLabel* figures_;
     QPushButton* cancel_;
 };
 

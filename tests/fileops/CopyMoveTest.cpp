@@ -411,6 +411,25 @@ TEST_F(CopyMoveTest, NamesThatAreNotUtf8AreCopiedAndMoved)
     EXPECT_FALSE(Exists(src));
 }
 
+TEST_F(CopyMoveTest, TheWorkIsCountedFirstAndCancelWhileCountingStopsBeforeAnyFile)
+{
+    for (int i = 0; i < 300; ++i)
+        dir.MakeFileWith("tree/f" + std::to_string(i), "12345");
+    dir.MakeDir("dest");
+    EXPECT_TRUE(ops.CopySelection(Directory(dir / "tree"), dir / "dest"));
+    EXPECT_EQ(progress.total, (std::pair<uint64_t, uint64_t> {300, 1500}));
+    EXPECT_EQ(progress.finished, 300);
+
+    dir.MakeDir("dest2");
+    progress.cancelWhileCounting = true;
+    progress.started.clear();
+    prompter.shown.clear();
+    EXPECT_FALSE(ops.CopySelection(Directory(dir / "tree"), dir / "dest2"));
+    EXPECT_EQ(progress.total, (std::pair<uint64_t, uint64_t> {256, 1280})) << "the count stopped where Cancel came";
+    EXPECT_TRUE(progress.started.empty());
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kCopyStopped}));
+}
+
 TEST_F(CopyMoveTest, StoppingATreeSaysSoAndLosesNothing)
 {
     for (const bool copy : {true, false}) {

@@ -352,6 +352,7 @@ TEST_F(DeletionTest, CancelStopsTheDeletionAndSaysSo)
     EXPECT_TRUE(out.stopped);
     EXPECT_FALSE(out.succeeded);
     EXPECT_EQ(NamesIn(dir / "tree").size(), 2u);
+    EXPECT_EQ(progress.total, (std::pair<uint64_t, uint64_t> {4, 0})) << "counted before the work";
     prompter.shown.clear();
     deletion.ShowOutcomeMessage(out);
     EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kDeleteStopped}));

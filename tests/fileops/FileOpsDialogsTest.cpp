@@ -13,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <functional>
@@ -141,3 +143,71 @@ TEST(ProgressDialog, CancelPressedDuringACopyAsksTheStopQuestion)
     EXPECT_FALSE(progress.isVisible());
 }
 
+
+namespace {
+
+// Hands everything to the real dialog; when a chosen file starts it first lets a second and a
+// bit pass, so that the dialog is on show and knows the rate, and then notes what it shows.
+class PausingProgress : public OperationProgress {
+public:
+    PausingProgress(ProgressDialog& dialog, int pauseAtFile) : dialog_(dialog), pauseAtFile_(pauseAtFile) {}
+
+    int barValue = -1, barMaximum = -1;
+    QString figures, counts;
+
+    void Begin(Kind kind) override { dialog_.Begin(kind); }
+    bool Counting(uint64_t files, uint64_t bytes) override { return dialog_.Counting(files, bytes); }
+    void SetTotal(uint64_t files, uint64_t bytes) override { dialog_.SetTotal(files, bytes); }
+    void StartFile(const std::string& path) override
+    {
+        if (started_++ == pauseAtFile_) {
+            QThread::msleep(1100);
+            dialog_.StartFile(path);
+            barValue = dialog_.Bar()->value();
+            barMaximum = dialog_.Bar()->maximum();
+            figures = dialog_.Figures()->text();
+            counts = dialog_.Counts()->text();
+            return;
+        }
+        dialog_.StartFile(path);
+    }
+    void AddBytes(uint64_t bytes) override { dialog_.AddBytes(bytes); }
+    void FinishFile() override { dialog_.FinishFile(); }
+    void End() override { dialog_.End(); }
+    bool TakeCancel() override { return dialog_.TakeCancel(); }
+
+private:
+    ProgressDialog& dialog_;
+    int pauseAtFile_;
+    int started_ = 0;
+};
+
+} // namespace
+
+TEST(ProgressDialog, ACopyOfKnownSizeShowsItsBarRateAndTimeLeft)
+{
+    test::TempDir dir;
+    SelectionSet files;
+    for (const char* name : {"a", "b", "c"})
+        files.paths.push_back(dir.MakeFileWith(std::string("src/") + name, std::string(1 << 20, *name)));
+    dir.MakeDir("dest");
+    QWidget main;
+    main.show();
+    ProgressDialog dialog(&main);
+    PausingProgress progress(dialog, 1); // as the second of three files starts
+    test::ScriptedPrompter prompter;
+    ConfirmReplacementDialog replace(&main);
+    KeyState keys;
+    CopyMove ops(prompter, replace, keys, progress);
+
+    EXPECT_TRUE(ops.CopySelection(files, dir / "dest"));
+    EXPECT_EQ(progress.barMaximum, 1000);
+    EXPECT_EQ(progress.barValue, 333);
+    EXPECT_TRUE(QRegularExpression(R"(^1\.0 MB of 3\.0 MB \(33%\), [0-9.]+ KB/s, [23] seconds left$)")
+                    .match(progress.figures)
+                    .hasMatch())
+        << progress.figures.toStdString();
+    EXPECT_EQ(progress.counts, "1 file copied, 1.0 MB") << "the old line stays";
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(test::NamesIn(dir / "dest").size(), 3u);
+}

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,12 +58,22 @@ public:
     uint64_t bytes = 0;
     int finished = 0;
     int begun = 0, ended = 0;
+    // The totals of the count before the work (none until SetTotal), and Cancel during the count.
+    std::optional<std::pair<uint64_t, uint64_t>> total;
+    bool cancelWhileCounting = false;
     int cancelAtFile = -1;         // 0-based index of the StartFile call that presses Cancel
     uint64_t cancelAfterBytes = 0; // 0: never
     std::function<void(const std::string&)> onStart;
     std::function<void(uint64_t total)> onBytes; // after each chunk, with the bytes so far
 
     void Begin(Kind) override { ++begun; }
+    bool Counting(uint64_t, uint64_t) override
+    {
+        if (cancelWhileCounting)
+            cancel_ = true;
+        return !cancel_;
+    }
+    void SetTotal(uint64_t files, uint64_t n) override { total = {files, n}; }
     void StartFile(const std::string& path) override
     {
         if (static_cast<int>(started.size()) == cancelAtFile)
