@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
             k.value = *now;
         }
-        CheckSame(text, keys);
     }
+    CheckSame(text, keys);
     // A key and a section that were not there are added and read back.
     text.Set("NEW SECTION", "NEW KEY", written);
     if (text.Value("new section", "new key") != OneLine(written))
