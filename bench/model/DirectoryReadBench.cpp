@@ -1,78 +1,252 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads a large directory with DirectoryNode::Read and, in the same run, lists it with find doing the
-// same stat work (the entries and one level below), then prints both times and their ratio.
+// Reads large directories with DirectoryNode::Read and, in the same run, lists them with find
+// doing the same file-system work (every entry examined, and one level below it), then prints
+// both sides' wall and processor times and their ratios.
+//
+//   bench_directory_read [ROUNDS] [--dir WORK_DIRECTORY] [--keep] [nested] [flat100k] [flat1m]
+//
+// ROUNDS (default 5) is made odd. The fixtures, made in WORK_DIRECTORY (default /var/tmp) and kept
+// there with --keep:
+//   nested    10,000 files and 1,000 subdirectories of 10 files each (11,000 entries)
+//   flat100k  100,000 files in one directory
+//   flat1m    1,000,000 files in one directory
+// Names are of the kinds people keep (3 to 40 bytes, mixed case, some UTF-8), made in an order
+// unrelated to the sorted one. Every round runs both sides once, taking turns at going first, from
+// a warm inode cache (one unmeasured run of each first). After every round the entries find
+// printed are compared with the node's: the same names, kinds and sizes, and for each subdirectory
+// the counts and bytes of its summary; a difference ends the benchmark.
+#include "BenchFixtures.h"
+#include "Clocks.h"
 #include "DirectoryNode.h"
+#include "Measurements.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <map>
+#include <spawn.h>
 #include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using namespace virlo;
+using namespace virlo::bench;
+
+extern char** environ;
 
 namespace {
 
-void MakeFixture(const fs::path& root)
+// What find printed about one entry of the read directory, with the entries one level below it.
+struct FoundEntry {
+    char type = '?';
+    uint64_t size = 0;
+    int files = 0, subdirs = 0; // below a directory
+    uint64_t fileBytes = 0;
+};
+
+// Runs find over `root` with its output in memory; returns the output.
+std::string RunFind(const std::string& root)
 {
-    fs::create_directories(root);
-    for (int i = 0; i < 10000; ++i)
-        std::ofstream(root / ("file" + std::to_string(i) + ".txt")) << i;
-    for (int d = 0; d < 1000; ++d) {
-        const fs::path sub = root / ("dir" + std::to_string(d));
-        fs::create_directory(sub);
+    const int out = ::memfd_create("find-output", MFD_CLOEXEC);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+    const char* argv[] = {"find", root.c_str(), "-mindepth", "1", "-maxdepth", "2", "-printf",
+                          "%d %y %s %P\\n", nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "find", &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
+        std::fprintf(stderr, "cannot start find\n");
+        std::exit(1);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "find failed\n");
+        std::exit(1);
+    }
+    std::string text(static_cast<size_t>(::lseek(out, 0, SEEK_END)), '\0');
+    (void)::pread(out, text.data(), text.size(), 0);
+    ::close(out);
+    return text;
+}
+
+std::map<std::string, FoundEntry, std::less<>> ParseFind(const std::string& text)
+{
+    std::map<std::string, FoundEntry, std::less<>> found;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        const std::string_view line(text.data() + at, end - at);
+        at = end + 1;
+        const size_t s1 = line.find(' '), s2 = line.find(' ', s1 + 1), s3 = line.find(' ', s2 + 1);
+        const int depth = std::atoi(std::string(line.substr(0, s1)).c_str());
+        const char type = line[s1 + 1];
+        const uint64_t size = std::strtoull(std::string(line.substr(s2 + 1, s3 - s2 - 1)).c_str(), nullptr, 10);
+        const std::string_view path = line.substr(s3 + 1);
+        if (depth == 1) {
+            FoundEntry& e = found[std::string(path)];
+            e.type = type;
+            e.size = size;
+        } else {
+            FoundEntry& parent = found[std::string(path.substr(0, path.find('/')))];
+            if (type == 'd') {
+                ++parent.subdirs;
+            } else {
+                ++parent.files;
+                parent.fileBytes += size;
+            }
+        }
+    }
+    return found;
+}
+
+// Whether the node holds exactly what find printed; says what differs first.
+bool SameEntries(const DirectoryNode& node, const std::map<std::string, FoundEntry, std::less<>>& found)
+{
+    size_t count = 0;
+    for (const auto& e : node.entries) {
+        ++count;
+        const auto it = found.find(e->Name());
+        if (it == found.end()) {
+            std::fprintf(stderr, "find did not list %s\n", e->Name().c_str());
+            return false;
+        }
+        const FoundEntry& f = it->second;
+        const bool directory = f.type == 'd';
+        // The directory's own summary counts ".." as a file of size 0.
+        const bool same = e->HasDirectoryBit() == directory && (directory || e->Size() == f.size)
+                          && (!directory
+                              || (e->SubdirFileCount() == f.files + 1 && e->SubdirSubdirCount() == f.subdirs
+                                  && e->SubdirFileBytes() == f.fileBytes));
+        if (!same) {
+            std::fprintf(stderr, "%s differs\n", e->Name().c_str());
+            return false;
+        }
+    }
+    if (count != found.size()) {
+        std::fprintf(stderr, "find listed %zu entries, Read %zu\n", found.size(), count);
+        return false;
+    }
+    return true;
+}
+
+struct Fixture {
+    std::string name, path, description;
+};
+
+void MakeNested(const std::string& root)
+{
+    for (uint32_t i = 0; i < 10000; ++i)
+        BenchFixtures::MakeFile(root + "/" + BenchFixtures::MixedName(i), i % 5000);
+    for (uint32_t d = 0; d < 1000; ++d) {
+        const std::string sub = root + "/" + BenchFixtures::MixedName(100000 + d) + ".d";
+        BenchFixtures::MakeDirectory(sub);
         for (int f = 0; f < 10; ++f)
-            std::ofstream(sub / ("f" + std::to_string(f))) << f;
+            BenchFixtures::MakeFile(sub + "/f" + std::to_string(f), static_cast<size_t>(f * 100));
     }
 }
 
-double Median(std::vector<double> v)
+void MakeFlat(const std::string& root, uint32_t count)
 {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    for (uint32_t i = 0; i < count; ++i)
+        BenchFixtures::MakeFile(root + "/" + BenchFixtures::MixedName(i));
 }
 
-template <typename F>
-double MedianMilliseconds(int runs, F&& work)
+void Measure(const Fixture& fixture, int rounds)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    DirectoryNode node;
+    auto read = [&] { node.Read(fixture.path, 0, DotEntries::Omit); };
+    read();
+    (void)RunFind(fixture.path);
+    Measurements readWall, readCpu, findWall, findCpu, wallRatio, cpuRatio;
+    for (int round = 0; round < rounds; ++round) {
+        std::string output;
+        double rw = 0, rc = 0, fw = 0, fc = 0;
+        auto timeRead = [&] {
+            const ClockReading before = ClockReading::Now();
+            read();
+            const ClockReading after = ClockReading::Now();
+            rw = after.wall - before.wall;
+            rc = after.cpu - before.cpu;
+        };
+        auto timeFind = [&] {
+            const ClockReading before = ClockReading::Now();
+            output = RunFind(fixture.path);
+            const ClockReading after = ClockReading::Now();
+            fw = after.wall - before.wall;
+            fc = after.childrenCpu - before.childrenCpu;
+        };
+        if (round % 2 == 0) {
+            timeRead();
+            timeFind();
+        } else {
+            timeFind();
+            timeRead();
+        }
+        if (!SameEntries(node, ParseFind(output))) {
+            std::fprintf(stderr, "%s: Read and find saw different entries\n", fixture.name.c_str());
+            std::exit(1);
+        }
+        readWall.Add(rw * 1e3);
+        readCpu.Add(rc * 1e3);
+        findWall.Add(fw * 1e3);
+        findCpu.Add(fc * 1e3);
+        wallRatio.Add(rw / fw);
+        cpuRatio.Add(rc / fc);
     }
-    return Median(times);
+    std::printf("%s: %s; %d rounds, entries checked against find's after each\n",
+                fixture.name.c_str(), fixture.description.c_str(), rounds);
+    std::printf("  %-22s %-30s %s\n", "", "wall ms: median (min-max)", "CPU ms: median (min-max)");
+    std::printf("  %-22s %-30s %s\n", "DirectoryNode::Read", readWall.Text(1).c_str(), readCpu.Text(1).c_str());
+    std::printf("  %-22s %-30s %s\n", "find -maxdepth 2", findWall.Text(1).c_str(), findCpu.Text(1).c_str());
+    std::printf("  %-22s %-30s %s\n", "ratio Read / find", wallRatio.Text(3).c_str(), cpuRatio.Text(3).c_str());
+    std::fflush(stdout);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 7;
-    const fs::path root = fs::temp_directory_path() / "virlo-bench-read";
-    fs::remove_all(root);
-    MakeFixture(root);
+    int rounds = 5;
+    std::string work = "/var/tmp";
+    bool keep = false;
+    std::vector<std::string> wanted;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--dir" && i + 1 < argc)
+            work = argv[++i];
+        else if (a == "--keep")
+            keep = true;
+        else if (!a.empty() && a[0] >= '0' && a[0] <= '9')
+            rounds = std::atoi(a.c_str());
+        else
+            wanted.push_back(a);
+    }
+    rounds = OddRounds(rounds);
+    if (wanted.empty())
+        wanted = {"nested", "flat100k", "flat1m"};
 
-    // One unmeasured pass of each warms the inode cache for both.
-    virlo::DirectoryNode node;
-    node.Read(root.string(), 0, virlo::DotEntries::Omit);
-    const std::string find = "find " + root.string() + " -mindepth 1 -maxdepth 2 -printf '%s %T@ %m\\n' > /dev/null";
-    if (std::system(find.c_str()) != 0)
-        std::fprintf(stderr, "find failed\n");
-
-    const double readMs = MedianMilliseconds(runs, [&] { node.Read(root.string(), 0, virlo::DotEntries::Omit); });
-    const double findMs = MedianMilliseconds(runs, [&] { (void)std::system(find.c_str()); });
-
-    std::printf("fixture: %d entries, %d subdirectories (10 files each)\n", node.entryCount, node.subdirCount);
-    std::printf("DirectoryNode::Read  median %8.2f ms over %d runs\n", readMs, runs);
-    std::printf("find -maxdepth 2     median %8.2f ms over %d runs\n", findMs, runs);
-    std::printf("ratio Read / find    %8.3f\n", readMs / findMs);
-    std::printf("FileEntry: %zu bytes (name inline up to 15 bytes; longer names add their heap block)\n",
-                sizeof(virlo::FileEntry));
-    fs::remove_all(root);
+    BenchFixtures fixtures(work, keep);
+    for (const std::string& name : wanted) {
+        Fixture f;
+        f.name = name;
+        if (name == "nested") {
+            f.path = fixtures.Directory(name, MakeNested);
+            f.description = "10,000 files and 1,000 subdirectories of 10 files";
+        } else if (name == "flat100k") {
+            f.path = fixtures.Directory(name, [](const std::string& root) { MakeFlat(root, 100000); });
+            f.description = "100,000 files in one directory";
+        } else if (name == "flat1m") {
+            f.path = fixtures.Directory(name, [](const std::string& root) { MakeFlat(root, 1000000); });
+            f.description = "1,000,000 files in one directory";
+        } else {
+            std::fprintf(stderr, "unknown fixture %s\n", name.c_str());
+            return 2;
+        }
+        Measure(f, rounds);
+    }
     return 0;
 }

@@ -1,113 +1,198 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Frame time of a scene of 1,000 directory boxes in one row and 1,000 file drawers with detail
-// lines, all names 12 to 20 characters, at 1280 x 1024 with the default settings, from three
-// camera positions; then the time of one pick. Prints the median of each, for the pass that skips
-// objects outside the view and for the pass that sends everything, and first without names.
+// Frame time of large scenes drawn offscreen at 1280 x 1024 with the default settings: a root box,
+// one row of directory boxes and as many file drawers with detail lines, all names 12 to 20
+// characters, in scenes of 2,001, 20,001 and 100,001 objects, each from three camera positions;
+// then the time of one pick. For every scene and position the frame of the pass that leaves out
+// what cannot reach a pixel is compared with the frame of the pass that sends everything, pixel
+// for pixel. The 2,001-object scene is also timed without names and sending everything, as before.
 //
 //   QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1600x1200x24"
-//       build/bin/bench_scene_frame [frames]
+//       build/bin/bench_scene_frame [FRAMES] [2k] [20k] [100k]
+//
+// FRAMES (default 11) is made odd; each figure is the median over them with the smallest and
+// largest beside it, in wall-clock and in processor milliseconds (the processor time counts the
+// renderer's threads too). The directories are made in /dev/shm when it is there.
+#include "BenchTree.h"
+#include "Clocks.h"
 #include "DriveTree.h"
 #include "FileFilter.h"
+#include "Measurements.h"
 #include "OffscreenScene.h"
 #include "Scene.h"
 #include "Settings.h"
 
-#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 using namespace virlo;
+using namespace virlo::bench;
 
 namespace {
 
-// A name of 12 to 20 characters, different for every i.
-std::string NameOf(const char* prefix, int i)
+struct Position {
+    const char* name;
+    Viewpoint eye;
+};
+const Position kPositions[] = {
+    {"home (2, 5, 40)", {2, 5, 40, 0}},
+    {"in front of the drawers (0.5, 1, 7)", {0.5f, 1, 7, 0}},
+    {"wide view from above (0, 60, 160)", {0, 60, 160, 0}},
+};
+
+// Wall and processor milliseconds of `frames` runs of `run`.
+void Time(int frames, const std::function<void()>& run, Measurements& wall, Measurements& cpu)
 {
-    std::string name = prefix + std::to_string(100000 + i);
-    name.append(static_cast<size_t>(i % 9), 'x');
-    return name;
+    for (int i = 0; i < frames; ++i) {
+        const ClockReading before = ClockReading::Now();
+        run();
+        const ClockReading after = ClockReading::Now();
+        wall.Add((after.wall - before.wall) * 1e3);
+        cpu.Add((after.cpu - before.cpu) * 1e3);
+    }
 }
 
-double MedianMilliseconds(int runs, const std::function<void()>& run)
+int DifferingPixels(const QImage& a, const QImage& b)
 {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
 }
+
+int LitPixels(const QImage& image)
+{
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            lit += (image.pixel(x, y) & 0xffffff) != 0;
+    return lit;
+}
+
+class SceneBench {
+public:
+    SceneBench(test::OffscreenScene& gl, int boxes, int frames) : gl_(gl), frames_(frames)
+    {
+        const QString base = QFileInfo::exists("/dev/shm") ? "/dev/shm/virlo-bench-XXXXXX" : QString();
+        dir_ = base.isEmpty() ? std::make_unique<QTemporaryDir>() : std::make_unique<QTemporaryDir>(base);
+        MakeSceneTree(dir_->path().toStdString(), boxes);
+        tree_.ResetToRoot(dir_->path().toStdString());
+        scene_.LayOutRows(tree_, settings_, nullptr);
+        const SceneObject& root = *scene_.RootObject();
+        scene_.BuildFileDrawers(tree_, settings_, FileFilter {}, root.x, root.z, root.width);
+    }
+
+    size_t Objects() const { return scene_.Size(); }
+
+    // Times every position with the renderer as it is set, and one pick from home.
+    void TimePositions(const char* title)
+    {
+        std::printf("  %s\n", title);
+        std::printf("    %-38s %-26s %s\n", "", "wall ms: median (min-max)", "CPU ms: median (min-max)");
+        for (const Position& p : kPositions) {
+            gl_.DrawOnly(scene_, settings_, p.eye); // warm-up: lists, caches
+            Measurements wall, cpu;
+            Time(frames_, [&] { gl_.DrawOnly(scene_, settings_, p.eye); }, wall, cpu);
+            std::printf("    %-38s %-26s %s\n", p.name, wall.Text().c_str(), cpu.Text().c_str());
+        }
+        // On the drawers in front of the root box: the pick passes through the box behind them.
+        const Viewpoint home = kPositions[0].eye;
+        const SceneObject& root = *scene_.RootObject();
+        const QPointF at = gl_.Project(home, 0.5f, 1.0f, root.Front());
+        int32_t hit = 0;
+        Measurements wall, cpu;
+        Time(frames_, [&] { hit = gl_.Pick(scene_, home, static_cast<int>(at.x()), static_cast<int>(at.y())); },
+             wall, cpu);
+        std::printf("    %-38s %-26s %s  (id %d)\n", "one pick from home", wall.Text(3).c_str(),
+                    cpu.Text(3).c_str(), hit);
+        std::fflush(stdout);
+    }
+
+    // The culled frame against the frame sending everything, from every position. False when a
+    // pixel differs.
+    bool ComparePictures()
+    {
+        bool same = true;
+        for (const Position& p : kPositions) {
+            gl_.renderer.SetCulling(false);
+            const QImage full = gl_.Draw(scene_, settings_, p.eye);
+            gl_.renderer.SetCulling(true);
+            const QImage culled = gl_.Draw(scene_, settings_, p.eye);
+            const int differing = DifferingPixels(full, culled);
+            same = same && differing == 0;
+            std::printf("    %-38s %d pixels differ (of %d lit)\n", p.name, differing, LitPixels(full));
+            std::fflush(stdout);
+        }
+        return same;
+    }
+
+private:
+    test::OffscreenScene& gl_;
+    int frames_;
+    std::unique_ptr<QTemporaryDir> dir_;
+    DriveTree tree_;
+    const Settings settings_ = Settings::Defaults("/nonexistent/");
+    Scene scene_;
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    const int frames = argc > 1 ? std::max(1, std::atoi(argv[1])) : 25;
-
-    QTemporaryDir dir;
-    for (int i = 0; i < 1000; ++i) {
-        const std::string sub = dir.path().toStdString() + "/" + NameOf("directory", i);
-        std::filesystem::create_directory(sub);
-        for (int f = 0; f < i % 8; ++f)
-            std::ofstream(sub + "/file" + std::to_string(f));
-        std::ofstream(dir.path().toStdString() + "/" + NameOf("document", i) + ".txt") << i;
+    int frames = 11;
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "2k")
+            sizes.push_back(1000);
+        else if (a == "20k")
+            sizes.push_back(10000);
+        else if (a == "100k")
+            sizes.push_back(50000);
+        else
+            frames = std::atoi(a.c_str());
     }
-    DriveTree tree;
-    tree.ResetToRoot(dir.path().toStdString());
-    const Settings settings = Settings::Defaults("/nonexistent/");
-    Scene scene;
-    scene.LayOutRows(tree, settings, nullptr);
-    const SceneObject& root = *scene.RootObject();
-    scene.BuildFileDrawers(tree, settings, FileFilter {}, root.x, root.z, root.width);
+    frames = OddRounds(frames);
+    if (sizes.empty())
+        sizes = {1000, 10000, 50000};
 
     test::OffscreenScene gl(1280, 1024);
     if (!gl.Valid()) {
         std::fprintf(stderr, "no GL context\n");
         return 1;
     }
-    struct Position {
-        const char* name;
-        Viewpoint eye;
-    };
-    const Position positions[] = {
-        {"home (2, 5, 40)", {2, 5, 40, 0}},
-        {"in front of the drawers (0.5, 1, 7)", {0.5f, 1, 7, 0}},
-        {"wide view from above (0, 60, 160)", {0, 60, 160, 0}},
-    };
-    auto measure = [&](const char* title, bool culling) {
-        gl.renderer.SetCulling(culling);
-        std::printf("%s\n", title);
-        for (const Position& p : positions) {
-            gl.DrawOnly(scene, settings, p.eye); // warm-up: lists, caches
-            const double ms = MedianMilliseconds(
-                frames, [&] { gl.DrawOnly(scene, settings, p.eye); });
-            std::printf("  %-40s median %7.2f ms per frame\n", p.name, ms);
+    const Settings settings = Settings::Defaults("/nonexistent/");
+    bool same = true;
+    for (int boxes : sizes) {
+        SceneBench bench(gl, boxes, frames);
+        std::printf("%zu objects (%d boxes, %d drawers), %d frames per position, 1280 x 1024\n",
+                    bench.Objects(), boxes, boxes, frames);
+        gl.renderer.SetCulling(true);
+        if (boxes == 1000) {
+            // Without a font the pass draws boxes, drawers and floor only: the picture before names.
+            gl.font.DeleteFontLists();
+            bench.TimePositions("boxes, drawers and floor, no names, skipping objects outside the view:");
         }
-        // On the drawers in front of the root box: the pick passes through the box behind them.
-        const Viewpoint home = positions[0].eye;
-        const QPointF at = gl.Project(home, 0.5f, 1.0f, root.Front());
-        int32_t hit = 0;
-        const double pick = MedianMilliseconds(frames, [&] {
-            hit = gl.Pick(scene, home, static_cast<int>(at.x()), static_cast<int>(at.y()));
-        });
-        std::printf("  %-40s median %7.2f ms per pick (id %d)\n", "one pick from home", pick, hit);
-    };
-    std::printf("%zu objects, %d frames per position, 1280 x 1024\n", scene.Size(), frames);
-    // Without a font the pass draws boxes, drawers and floor only: the picture before names.
-    measure("boxes, drawers and floor, no names, skipping objects outside the view:", true);
-    gl.BuildFont(settings);
-    measure("every name and detail line, skipping what cannot reach a pixel:", true);
-    measure("every name and detail line, sending every object:", false);
+        gl.BuildFont(settings);
+        bench.TimePositions("every name and detail line, skipping what cannot reach a pixel:");
+        std::printf("  the frame skipping what cannot reach a pixel against the frame sending everything:\n");
+        same = bench.ComparePictures() && same;
+        if (boxes == 1000) {
+            gl.renderer.SetCulling(false);
+            bench.TimePositions("every name and detail line, sending every object:");
+            gl.renderer.SetCulling(true);
+        }
+    }
+    if (!same) {
+        std::printf("THE CULLED FRAME DIFFERS FROM THE FULL ONE\n");
+        return 1;
+    }
     return 0;
 }
