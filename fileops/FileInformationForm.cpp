@@ -47,17 +47,17 @@ std::string FileInformationForm::SizeKiloBytes() const
 
 std::string FileInformationForm::FileDate() const
 {
-    return FileTimeText(entry_.findData.lastWriteTime).value_or("");
+    return FileTimeText(entry_.Facts().lastWriteTime).value_or("");
 }
 
 std::string FileInformationForm::LastAccessDate() const
 {
-    return FileTimeText(entry_.findData.lastAccessTime).value_or(texts::kNoFileTime);
+    return FileTimeText(entry_.Facts().lastAccessTime).value_or(texts::kNoFileTime);
 }
 
 std::string FileInformationForm::CreationDate() const
 {
-    return FileTimeText(entry_.findData.creationTime).value_or(texts::kNoFileTime);
+    return FileTimeText(entry_.Facts().creationTime).value_or(texts::kNoFileTime);
 }
 
 std::string FileInformationForm::FileType() const

@@ -10,6 +10,11 @@ std::time_t CalendarTime(int64_t fileTime)
     if (fileTime == kNoFileTime)
         return 0;
     const std::time_t t = static_cast<std::time_t>(fileTime);
+    // More than two days inside 1901..2099 (UTC) the local year is inside it too, in any time
+    // zone: sorting a million files by date need not break each time down.
+    constexpr int64_t kStart1901 = -2177452800, kStart2100 = 4102444800, kTwoDays = 2 * 86400;
+    if (fileTime > kStart1901 + kTwoDays && fileTime < kStart2100 - kTwoDays)
+        return t;
     std::tm fields {};
     if (!::localtime_r(&t, &fields))
         return 0;

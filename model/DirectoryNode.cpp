@@ -1,39 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DirectoryNode.h"
 
+#include "EntryListBuilder.h"
 #include "EntryOrder.h"
 #include "PathFunctions.h"
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace virlo {
 
 namespace {
 
-// Below this many subdirectories the threads cost more than they save.
-constexpr size_t kParallelSummaryThreshold = 16;
+// Below this many items the threads cost more than they save.
+constexpr size_t kParallelSummaries = 16;
+constexpr size_t kParallelStats = 4096;
 
-void ReadSummaries(const std::vector<FileEntry*>& subdirs, const std::string& parentPath)
+// Calls work(i) for every i below `count`: on several threads when there are at least `threshold`
+// of them, each thread taking the next batch of items not yet taken. The calls must touch distinct
+// things.
+template <typename Work>
+void ForEachIndex(size_t count, size_t threshold, size_t batch, Work&& work)
 {
-    const std::string base = EnsureTrailingSeparator(parentPath);
-    auto summarise = [&](FileEntry* e) { e->ReadSummary(base + e->Name()); };
     const size_t threads = std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), 8);
-    if (subdirs.size() < kParallelSummaryThreshold || threads < 2) {
-        std::for_each(subdirs.begin(), subdirs.end(), summarise);
+    if (count < threshold || threads < 2) {
+        for (size_t i = 0; i < count; ++i)
+            work(i);
         return;
     }
-    // Each worker takes the next unsummarised entry; entries are distinct, so no locking.
     std::atomic<size_t> next {0};
-    auto work = [&] {
-        for (size_t i = next++; i < subdirs.size(); i = next++)
-            summarise(subdirs[i]);
+    auto worker = [&] {
+        for (size_t start = next.fetch_add(batch); start < count; start = next.fetch_add(batch))
+            for (size_t i = start; i < std::min(start + batch, count); ++i)
+                work(i);
     };
     std::vector<std::jthread> pool;
     for (size_t t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
+        pool.emplace_back(worker);
+    worker();
 }
 
 } // namespace
@@ -47,9 +53,8 @@ void DirectoryNode::ResetCounters()
 
 int DirectoryNode::PlainFileCount() const
 {
-    const auto dots = std::count_if(entries.begin(), entries.end(), [](const std::unique_ptr<FileEntry>& e) {
-        return e->Name() == "." || e->Name() == "..";
-    });
+    const auto dots = std::count_if(entries.begin(), entries.end(),
+                                    [](const FileEntry& e) { return IsDotOrDotDot(e.Name()); });
     return entryCount - subdirCount - systemFileCount - hiddenFileCount - static_cast<int>(dots);
 }
 
@@ -58,7 +63,7 @@ void DirectoryNode::Count(const FileEntry& e, int sign)
     entryCount += sign;
     if (e.IsDirectory()) {
         subdirCount += sign;
-        subdirFileBytes += sign * e.summaryFileBytes;
+        subdirFileBytes += sign * e.SubdirFileBytes();
         if (e.IsSystem())
             systemSubdirCount += sign;
         if (e.IsHidden())
@@ -80,25 +85,26 @@ void DirectoryNode::Read(const std::string& newPath, int fileSortOrder, DotEntri
     entries.clear();
     path = newPath;
 
-    std::vector<std::unique_ptr<FileEntry>> found;
-    ListDirectory(path, dots, [&](FindData&& data) {
-        found.push_back(std::make_unique<FileEntry>(std::move(data)));
-    });
+    std::optional<DirectoryNames> names = DirectoryNames::Read(path, dots);
+    if (!names)
+        return;
+    EntryListBuilder builder(std::move(*names));
+    const std::span<FileEntry> found = builder.Records();
+    // A large directory is examined on several threads, in batches of neighbours.
+    ForEachIndex(found.size(), kParallelStats, 256, [&](size_t i) { builder.ReadFacts(i); });
 
     std::vector<FileEntry*> subdirs;
-    for (const auto& e : found)
-        if (e->IsDirectory())
-            subdirs.push_back(e.get());
-    ReadSummaries(subdirs, path);
-
-    for (auto& e : found) {
-        e->holder = this;
-        Count(*e, +1);
-    }
-    std::sort(found.begin(), found.end(), [fileSortOrder](const auto& a, const auto& b) {
-        return CompareEntries(*a, *b, fileSortOrder) < 0;
+    for (FileEntry& e : found)
+        if (e.IsDirectory())
+            subdirs.push_back(&e);
+    ForEachIndex(subdirs.size(), kParallelSummaries, 1, [&](size_t i) {
+        subdirs[i]->ReadSummary(ChildPath(path, subdirs[i]->Name()));
     });
-    entries = std::move(found);
+
+    for (const FileEntry& e : found)
+        if (e.found)
+            Count(e, +1);
+    entries = builder.Build(SortedOrder(found, fileSortOrder));
 }
 
 } // namespace virlo

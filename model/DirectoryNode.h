@@ -2,10 +2,10 @@
 #pragma once
 
 #include "DirectoryListing.h"
+#include "EntryList.h"
 #include "FileEntry.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +15,7 @@ namespace virlo {
 // name), and ten counters over them.
 class DirectoryNode {
 public:
-    std::vector<std::unique_ptr<FileEntry>> entries;
+    EntryList entries;
     std::string path;
     int entryCount = 0;
     int subdirCount = 0;
@@ -40,6 +40,18 @@ public:
 
     // Adds `entry` to the counters (+1) or takes it out of them (-1), as a fresh Read counts it.
     void Count(const FileEntry& entry, int sign);
+    // Removes the entries for which `remove` holds and takes them out of the counters; returns how
+    // many went. The entries behind the first one removed move (pointers to them go stale).
+    template <typename Predicate>
+    size_t RemoveEntries(Predicate remove)
+    {
+        return entries.RemoveIf([&](const FileEntry& e) {
+            const bool goes = remove(e);
+            if (goes)
+                Count(e, -1);
+            return goes;
+        });
+    }
 
 private:
     void ResetCounters();

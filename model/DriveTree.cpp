@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -66,18 +67,17 @@ DirectoryNode* DriveTree::OpenEntry(FileEntry* entry)
     for (size_t i = 0; i < nodes_.size(); ++i) {
         DirectoryNode* holder = nodes_[i].get();
         bool opened = false;
-        for (const auto& e : holder->entries) {
-            if (e.get() == entry) {
-                e->selected = true;
+        for (FileEntry& e : holder->entries) {
+            if (&e == entry) {
+                e.selected = true;
                 opened = true;
-            } else if (e->selected && e->HasDirectoryBit()) {
-                e->selected = false;
+            } else if (e.selected && e.HasDirectoryBit()) {
+                e.selected = false;
             }
         }
         if (opened) {
             nodes_.resize(i + 1);
-            nodes_.push_back(
-                ReadNode(EnsureTrailingSeparator(holder->path) + entry->Name(), DotEntries::Include));
+            nodes_.push_back(ReadNode(ChildPath(holder->path, entry->Name()), DotEntries::Include));
             ChainChanged();
             return nodes_.back().get();
         }
@@ -126,14 +126,14 @@ bool DriveTree::RereadNode(size_t i)
         return false;
     DirectoryNode& node = *nodes_[i];
     std::unordered_set<std::string> marked;
-    for (const auto& e : node.entries)
-        if (e->selected)
-            marked.insert(e->Name());
+    for (const FileEntry& e : node.entries)
+        if (e.selected)
+            marked.emplace(e.Name());
     const std::string path = node.path;
     node.Read(path, SortOrder(), i == 0 ? DotEntries::Omit : DotEntries::Include);
     if (!marked.empty())
-        for (const auto& e : node.entries)
-            e->selected = marked.contains(e->Name());
+        for (FileEntry& e : node.entries)
+            e.selected = marked.contains(std::string(e.Name()));
     return true;
 }
 
@@ -142,7 +142,7 @@ DirectoryNode* DriveTree::HolderOf(const FileEntry* entry) const
     if (!entry)
         return nullptr;
     for (const auto& node : nodes_)
-        if (node.get() == entry->holder)
+        if (node->entries.Holds(entry))
             return node.get();
     return nullptr;
 }
@@ -154,7 +154,7 @@ std::string DriveTree::PathOf(const FileEntry* entry) const
     if (!entry)
         return nodes_.front()->path;
     const DirectoryNode* holder = HolderOf(entry);
-    return holder ? EnsureTrailingSeparator(holder->path) + entry->Name() : std::string();
+    return holder ? ChildPath(holder->path, entry->Name()) : std::string();
 }
 
 FileEntry* DriveTree::EntryAtPath(const std::string& path) const
@@ -167,9 +167,9 @@ FileEntry* DriveTree::EntryAtPath(const std::string& path) const
     for (const auto& node : nodes_) {
         if (EnsureTrailingSeparator(node->path) != directory)
             continue;
-        for (const auto& e : node->entries)
-            if (e->Name() == name)
-                return e.get();
+        for (FileEntry& e : node->entries)
+            if (e.Name() == name)
+                return &e;
     }
     return nullptr;
 }
@@ -196,10 +196,10 @@ FileEntry* DriveTree::FindParentEntry(const std::string& path) const
     while (cut.size() > 1 && cut.back() == kSeparator)
         cut.pop_back();
     const std::string parentName = FileNameOfPath(DirectoryPart(cut));
-    const DirectoryNode* grandparent = nodes_[nodes_.size() - 3].get();
-    for (const auto& e : grandparent->entries)
-        if (e->IsDirectory() && e->Name() == parentName)
-            return e.get();
+    DirectoryNode* grandparent = nodes_[nodes_.size() - 3].get();
+    for (FileEntry& e : grandparent->entries)
+        if (e.IsDirectory() && e.Name() == parentName)
+            return &e;
     return nullptr;
 }
 
@@ -207,9 +207,9 @@ bool DriveTree::SetSelectedByPath(const std::string& path, bool value)
 {
     if (nodes_.empty())
         return false;
-    for (const auto& e : Last()->entries) {
-        if (PathOf(e.get()) == path) {
-            e->selected = value;
+    for (FileEntry& e : Last()->entries) {
+        if (PathOf(&e) == path) {
+            e.selected = value;
             return true;
         }
     }
@@ -220,9 +220,9 @@ void DriveTree::SelectAllFiles(bool value)
 {
     if (nodes_.empty())
         return;
-    for (const auto& e : Last()->entries)
-        if (!e->HasDirectoryBit())
-            e->selected = value;
+    for (FileEntry& e : Last()->entries)
+        if (!e.HasDirectoryBit())
+            e.selected = value;
 }
 
 bool DriveTree::RemoveEntryByName(const std::string& path)
@@ -230,28 +230,30 @@ bool DriveTree::RemoveEntryByName(const std::string& path)
     if (nodes_.empty())
         return false;
     const std::string name = FileNameOfPath(path);
-    auto& entries = Last()->entries;
-    auto it = std::find_if(entries.begin(), entries.end(),
-                           [&](const auto& e) { return e->Name() == name; });
-    if (it == entries.end())
-        return false;
-    Last()->Count(**it, -1);
-    entries.erase(it);
-    return true;
+    bool removed = false;
+    Last()->RemoveEntries([&](const FileEntry& e) {
+        const bool goes = !removed && e.Name() == name;
+        removed = removed || goes;
+        return goes;
+    });
+    return removed;
 }
 
-void DriveTree::RemoveEntriesByName(const std::vector<std::string>& paths)
+size_t DriveTree::RemoveEntriesByName(const std::vector<std::string>& paths)
 {
     if (nodes_.empty())
-        return;
-    std::unordered_set<std::string> names;
+        return 0;
+    // Each path takes away the first entry of its name that is still there.
+    std::unordered_map<std::string_view, size_t> wanted;
+    std::vector<std::string> names;
+    names.reserve(paths.size());
     for (const std::string& path : paths)
-        names.insert(FileNameOfPath(path));
-    DirectoryNode& last = *Last();
-    std::erase_if(last.entries, [&](const std::unique_ptr<FileEntry>& e) {
-        if (!names.erase(e->Name())) // the first entry of each name only, as one by one
+        ++wanted[names.emplace_back(FileNameOfPath(path))];
+    return Last()->RemoveEntries([&](const FileEntry& e) {
+        const auto it = wanted.find(e.Name());
+        if (it == wanted.end() || it->second == 0)
             return false;
-        last.Count(*e, -1);
+        --it->second;
         return true;
     });
 }

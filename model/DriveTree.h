@@ -63,10 +63,10 @@ public:
     // In the last node: `selected` = value on every entry without the directory bit.
     void SelectAllFiles(bool value);
     // In the last node: removes the first entry named exactly FileNameOfPath(path) and takes it out
-    // of the counters.
+    // of the counters. The entries behind it move: the scene needs a new layout.
     bool RemoveEntryByName(const std::string& path);
-    // RemoveEntryByName for many paths in one pass over the last node (for lists of thousands).
-    void RemoveEntriesByName(const std::vector<std::string>& paths);
+    // RemoveEntryByName for every path, in one pass over the last node; returns how many went.
+    size_t RemoveEntriesByName(const std::vector<std::string>& paths);
 
     // The entry whose full path is exactly `path`, in any node; none when there is none. Callers use
     // it to find an entry again after the tree was read anew.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
 namespace virlo {
 
 class FileEntry;
@@ -16,5 +20,11 @@ int CompareEntries(const FileEntry& a, const FileEntry& b, int fileSortOrder);
 // (oldest first), 3 size (smallest first, true 64-bit sizes). Names compare without regard to
 // case. Any other order compares by name.
 int CompareFiles(const FileEntry& a, const FileEntry& b, int order);
+
+// The positions of `entries` in the order CompareEntries gives them; entries it finds equal follow
+// their names' order (without regard to case), then their names' bytes, so the order never depends
+// on the order they came in. Works from keys made once per entry, not from comparisons of the
+// records themselves: a directory of a million entries sorts without chasing a pointer per step.
+std::vector<uint32_t> SortedOrder(std::span<const FileEntry> entries, int fileSortOrder);
 
 } // namespace virlo

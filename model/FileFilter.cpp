@@ -36,12 +36,12 @@ bool IsVisibleFile(const FileEntry& entry, const Settings& settings, const FileF
     return PassesFilter(entry, filter);
 }
 
-std::vector<FileEntry*> VisibleFiles(const DirectoryNode& node, const Settings& settings, const FileFilter& filter)
+std::vector<FileEntry*> VisibleFiles(DirectoryNode& node, const Settings& settings, const FileFilter& filter)
 {
     std::vector<FileEntry*> files;
-    for (const auto& e : node.entries)
-        if (IsVisibleFile(*e, settings, filter))
-            files.push_back(e.get());
+    for (FileEntry& e : node.entries)
+        if (IsVisibleFile(e, settings, filter))
+            files.push_back(&e);
     return files;
 }
 

@@ -33,6 +33,6 @@ bool IsVisibleFile(const FileEntry& entry, const Settings& settings, const FileF
 
 // The node's entries for which IsVisibleFile holds, in the node's order: the files the drawers
 // show, and what a shift-click on a drawer ranges over (SelectionSet::AddRange).
-std::vector<FileEntry*> VisibleFiles(const DirectoryNode& node, const Settings& settings, const FileFilter& filter);
+std::vector<FileEntry*> VisibleFiles(DirectoryNode& node, const Settings& settings, const FileFilter& filter);
 
 } // namespace virlo

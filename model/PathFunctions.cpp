@@ -20,6 +20,13 @@ std::string WithoutTrailingSeparator(std::string path)
     return path;
 }
 
+std::string ChildPath(const std::string& directory, std::string_view name)
+{
+    std::string path = EnsureTrailingSeparator(directory);
+    path += name;
+    return path;
+}
+
 bool IsFileNameChar(char ch)
 {
     const auto c = static_cast<unsigned char>(ch);
@@ -28,19 +35,17 @@ bool IsFileNameChar(char ch)
     return c != 0 && std::strchr(" !#%&()-^_{}~@`", c) != nullptr;
 }
 
-std::string FileNameOfPath(const std::string& p)
+std::string FileNameOfPath(std::string_view s)
 {
-    std::string s = p;
     if (!s.empty() && s.back() == kSeparator)
-        s.pop_back();
+        s.remove_suffix(1);
     const size_t cut = s.find_last_of(kSeparator);
-    std::string name = cut == std::string::npos ? s : s.substr(cut + 1);
-    if (name.size() > 255)
-        name.resize(255);
-    return name;
+    if (cut != std::string_view::npos)
+        s.remove_prefix(cut + 1);
+    return std::string(s.substr(0, 255));
 }
 
-std::string BaseName(const std::string& p)
+std::string BaseName(std::string_view p)
 {
     const std::string name = FileNameOfPath(p);
     const size_t dot = name.find('.');
@@ -49,15 +54,15 @@ std::string BaseName(const std::string& p)
     return name.substr(0, dot);
 }
 
-std::string Extension(const std::string& s)
+std::string Extension(std::string_view s)
 {
     const size_t dot = s.find('.');
-    if (dot == std::string::npos)
+    if (dot == std::string_view::npos)
         return {};
     size_t end = dot + 1;
     while (end < s.size() && IsFileNameChar(s[end]))
         ++end;
-    return s.substr(dot + 1, end - dot - 1);
+    return std::string(s.substr(dot + 1, end - dot - 1));
 }
 
 std::string DirectoryPart(const std::string& p)

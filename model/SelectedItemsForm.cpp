@@ -33,11 +33,11 @@ std::vector<FileEntry*> SelectedItemsForm::AllFiles() const
     std::vector<FileEntry*> files;
     if (!tree_.Last())
         return files;
-    for (const auto& e : tree_.Last()->entries) {
-        if (e->HasDirectoryBit() || (e->IsHidden() && settings_.hidden != 1)
-            || (e->IsSystem() && settings_.system != 1))
+    for (FileEntry& e : tree_.Last()->entries) {
+        if (e.HasDirectoryBit() || (e.IsHidden() && settings_.hidden != 1)
+            || (e.IsSystem() && settings_.system != 1))
             continue;
-        files.push_back(e.get());
+        files.push_back(&e);
     }
     const int order = settings_.fileSortOrder;
     std::stable_sort(files.begin(), files.end(),

@@ -11,7 +11,7 @@ namespace virlo {
 
 std::string SelectionSet::PathOf(const FileEntry& entry) const
 {
-    return tree_ ? tree_->PathOf(&entry) : entry.Name();
+    return tree_ ? tree_->PathOf(&entry) : std::string(entry.Name());
 }
 
 void SelectionSet::Clear()
@@ -76,10 +76,10 @@ void SelectionSet::AddAllFiles(bool allowSystem, bool allowHidden)
 {
     if (!tree_ || !tree_->Last())
         return;
-    for (const auto& e : tree_->Last()->entries) {
-        if (e->HasDirectoryBit() || (e->IsSystem() && !allowSystem) || (e->IsHidden() && !allowHidden))
+    for (FileEntry& e : tree_->Last()->entries) {
+        if (e.HasDirectoryBit() || (e.IsSystem() && !allowSystem) || (e.IsHidden() && !allowHidden))
             continue;
-        paths.push_back(tree_->PathOf(e.get()));
+        paths.push_back(tree_->PathOf(&e));
     }
 }
 

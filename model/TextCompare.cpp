@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextCompare.h"
 
+#include <QChar>
 #include <QFile>
 #include <QString>
+#include <algorithm>
 
 namespace virlo {
 
@@ -10,14 +12,33 @@ namespace {
 
 // Inline rather than the C library's tolower: sorting long lists of paths spends most of its time
 // here.
-int LowerAscii(unsigned char c)
+inline unsigned char LowerAscii(unsigned char c)
 {
-    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
+}
+
+void AppendUtf8(char32_t v, std::string& out)
+{
+    if (v < 0x80) {
+        out += static_cast<char>(v);
+    } else if (v < 0x800) {
+        out += static_cast<char>(0xC0 | (v >> 6));
+        out += static_cast<char>(0x80 | (v & 0x3F));
+    } else if (v < 0x10000) {
+        out += static_cast<char>(0xE0 | (v >> 12));
+        out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (v & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (v >> 18));
+        out += static_cast<char>(0x80 | ((v >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((v >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (v & 0x3F));
+    }
 }
 
 } // namespace
 
-int CompareNoCase(const std::string& a, const std::string& b)
+int CompareNoCase(std::string_view a, std::string_view b)
 {
     // Plain ASCII names (nearly all of them) compare without decoding; the first non-ASCII byte
     // hands the rest over to Qt's case folding.
@@ -35,6 +56,33 @@ int CompareNoCase(const std::string& a, const std::string& b)
             return la - lb;
     }
     return (a.size() > n) - (b.size() > n);
+}
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+void AppendSortKey(std::string_view text, std::string& key)
+{
+    if (IsAscii(text)) {
+        const size_t start = key.size();
+        key.resize(start + text.size());
+        std::transform(text.begin(), text.end(), key.begin() + static_cast<std::ptrdiff_t>(start),
+                       [](char c) { return static_cast<char>(LowerAscii(static_cast<unsigned char>(c))); });
+        return;
+    }
+    // What QString::compare with Qt::CaseInsensitive compares, unit by unit: the folded unit, and
+    // at the low half of a surrogate pair the folded character of the whole pair.
+    const QString decoded = QFile::decodeName(QByteArray::fromRawData(text.data(), int(text.size())));
+    char32_t last = 0;
+    for (const QChar unit : decoded) {
+        char32_t value = unit.unicode();
+        if (QChar::isLowSurrogate(value) && QChar::isHighSurrogate(last))
+            value = QChar::surrogateToUcs4(static_cast<char16_t>(last), static_cast<char16_t>(value));
+        last = unit.unicode();
+        AppendUtf8(QChar::toCaseFolded(value), key);
+    }
 }
 
 } // namespace virlo

@@ -2,11 +2,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace virlo {
 
 // Order comparison of names without regard to case (Unicode-aware): negative, 0 or positive.
 // Used for sorting only; whether two names are the same file is always an exact comparison.
-int CompareNoCase(const std::string& a, const std::string& b);
+int CompareNoCase(std::string_view a, std::string_view b);
+
+// Whether every byte of `text` is ASCII.
+bool IsAscii(std::string_view text);
+
+// Appends to `key` the sort key of `text`: bytes that compare (unsigned, byte by byte, a shorter
+// key first when it is the start of a longer one: as std::string compares) as CompareNoCase
+// compares the texts. For an ASCII
+// text the key is the text in lower case; otherwise it is the text decoded as a file name, case
+// folded, each UTF-16 unit (a whole folded character at the second half of a surrogate pair, as
+// the comparison sees it) written in the UTF-8 way, which keeps the order of the numbers. No key
+// holds a 0 byte.
+void AppendSortKey(std::string_view text, std::string& key);
 
 } // namespace virlo

@@ -3,7 +3,8 @@
 
 #include "FindData.h"
 
-#include <functional>
+#include <dirent.h>
+#include <memory>
 #include <string>
 
 namespace virlo {
@@ -13,11 +14,13 @@ namespace virlo {
 // file system.
 enum class DotEntries { Omit, Include };
 
-// Calls `visit` for every entry of `path` in the file system's own order, "." and ".." first when
-// included. An entry that vanishes between the listing and its stat is skipped. Returns false when
-// the directory cannot be opened (nothing is visited then).
-bool ListDirectory(const std::string& path, DotEntries dots,
-                   const std::function<void(FindData&&)>& visit);
+// An open directory stream, closed with the object.
+struct DirCloser {
+    void operator()(DIR* d) const;
+};
+using UniqueDir = std::unique_ptr<DIR, DirCloser>;
+// Nothing when `path` cannot be opened as a directory.
+UniqueDir OpenDirectoryStream(const std::string& path);
 
 // A one-level look at a directory's contents, the cheap way: subdirectories are recognised from the
 // listing's entry type, so only non-directories are examined for their size.

@@ -6,7 +6,7 @@
 
 namespace virlo {
 
-uint32_t AttributesOf(uint32_t mode, const std::string& name, uint64_t statxAttributes)
+uint32_t AttributesOf(uint32_t mode, std::string_view name, uint64_t statxAttributes)
 {
     uint32_t a = 0;
     if (S_ISDIR(mode))
@@ -22,10 +22,10 @@ uint32_t AttributesOf(uint32_t mode, const std::string& name, uint64_t statxAttr
     return a;
 }
 
-bool StatEntry(int dirFd, const std::string& name, FindData& data)
+bool StatEntry(int dirFd, const char* name, FindData& data)
 {
     struct statx sx {};
-    if (::statx(dirFd, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+    if (::statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
                 STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
         return false;
     data.attributes = AttributesOf(sx.stx_mode, name, sx.stx_attributes);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace virlo {
 
@@ -34,13 +35,18 @@ struct FindData {
 
 // Fills `data` for the entry `name` of the directory open as `dirFd` (AT_FDCWD with a full path
 // works too). Returns false when the entry cannot be examined (it vanished, or access is denied).
-bool StatEntry(int dirFd, const std::string& name, FindData& data);
+// The name is given as a zero-terminated text; `data.name` is left as it was.
+bool StatEntry(int dirFd, const char* name, FindData& data);
+inline bool StatEntry(int dirFd, const std::string& name, FindData& data)
+{
+    return StatEntry(dirFd, name.c_str(), data);
+}
 
 // The attribute word for a mode, a name and the statx attribute flags.
-uint32_t AttributesOf(uint32_t mode, const std::string& name, uint64_t statxAttributes);
+uint32_t AttributesOf(uint32_t mode, std::string_view name, uint64_t statxAttributes);
 
 // Whether `name` is "." or "..".
-inline bool IsDotOrDotDot(const std::string& name)
+inline bool IsDotOrDotDot(std::string_view name)
 {
     return name == "." || name == "..";
 }

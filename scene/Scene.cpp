@@ -57,7 +57,7 @@ void Scene::LayOutRows(const DriveTree& tree, const Settings& settings,
     float rowX = 0, rowZ = 0, parentX = 0;
     const float step = settings.xSpace + settings.wide;
     for (size_t e = 0; e < tree.NodeCount(); ++e) {
-        const DirectoryNode& node = *tree.Node(e);
+        DirectoryNode& node = *tree.Node(e);
         const DirectoryNode* next = tree.Node(e + 1);
         // The box of the directory the next node was opened from: its whole name, dots and all.
         const std::string nextName = next ? FileNameOfPath(next->path) : std::string();
@@ -77,16 +77,16 @@ void Scene::LayOutRows(const DriveTree& tree, const Settings& settings,
         }
         const int n = RowBoxCount(node, settings);
         int k = 0;
-        for (const auto& f : node.entries) {
-            if (!HasBox(*f, settings))
+        for (FileEntry& f : node.entries) {
+            if (!HasBox(f, settings))
                 continue;
             SceneObject& box = Append();
-            box.entry = f.get();
+            box.entry = &f;
             box.id = ++counter;
-            box.name = f->Name();
+            box.name = f.Name();
             SetBoxColors(box, settings, currentDirectory, static_cast<int>(e) + 1);
             box.width = settings.wide;
-            box.height = settings.height * BoxFileCount(*f, settings);
+            box.height = settings.height * BoxFileCount(f, settings);
             box.depth = settings.deep;
             double x = (k - n * 0.5) * step + rowX;
             if (n % 2 == 0 || settings.layout != 0)
@@ -94,7 +94,7 @@ void Scene::LayOutRows(const DriveTree& tree, const Settings& settings,
             box.x = static_cast<float>(x);
             box.z = rowZ - (settings.zSpace + settings.deep);
             ++k;
-            if (settings.layout != 0 && next && f->Name() == nextName)
+            if (settings.layout != 0 && next && f.Name() == nextName)
                 parentX = box.x;
         }
         rowZ = rowZ - settings.deep - settings.zSpace;
@@ -127,7 +127,7 @@ void Scene::BuildFileDrawers(const DriveTree& tree, const Settings& settings,
                              const FileFilter& filter, float ox, float oz, float ow)
 {
     RemoveFileDrawers();
-    const DirectoryNode* last = tree.Last();
+    DirectoryNode* last = tree.Last();
     if (!last || last->entries.empty())
         return;
     auto addDrawer = [&](int k) -> SceneObject& {
@@ -146,12 +146,12 @@ void Scene::BuildFileDrawers(const DriveTree& tree, const Settings& settings,
     // Walked backwards so that the first entry of the sorted list ends up as the top drawer.
     int k = 0;
     for (auto it = last->entries.rbegin(); it != last->entries.rend(); ++it) {
-        if (!IsVisibleFile(**it, settings, filter))
+        if (!IsVisibleFile(*it, settings, filter))
             continue;
         SceneObject& drawer = addDrawer(k++);
         drawer.kind = settings.fileDetails == 1 ? DetailedFileDrawer : FileDrawer;
-        drawer.entry = it->get();
-        drawer.name = (*it)->Name();
+        drawer.entry = &*it;
+        drawer.name = it->Name();
     }
     if (tree.NodeCount() > 1) {
         SceneObject& link = addDrawer(k);

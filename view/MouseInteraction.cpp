@@ -166,7 +166,7 @@ void MouseInteraction::DropOnBox(SceneObject& box, bool copy)
 {
     const Settings& settings = view_.GetSettings();
     const FileEntry* destination = box.entry;
-    const std::string name = destination ? destination->Name() : view_.Document().RootPath();
+    const std::string name = destination ? std::string(destination->Name()) : view_.Document().RootPath();
     const bool ask = copy ? settings.copy == 1 : settings.move == 1;
     const bool go = !ask || view_.GetPrompter().Message((copy ? kCopyText : kMoveText) + name,
                                                          copy ? kCopyCaption : kMoveCaption,

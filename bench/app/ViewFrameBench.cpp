@@ -24,6 +24,7 @@
 #include "Measurements.h"
 #include "MessageBoxPrompter.h"
 #include "Profile.h"
+#include "ResidentMemory.h"
 #include "SceneCanvas.h"
 
 #include <QApplication>
@@ -62,17 +63,6 @@ bool WaitFor(int ms, const std::function<bool()>& done)
     while (!done() && timer.elapsed() < ms)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
-}
-
-size_t ResidentBytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<size_t>(resident) * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
 }
 
 // The program's window as main() builds it, on the document `root`.

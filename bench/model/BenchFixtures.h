@@ -17,6 +17,33 @@ namespace virlo::bench {
 // there when asked to (making a million files takes a while).
 class BenchFixtures {
 public:
+    // The command line the model's benchmarks share: [ROUNDS] [--dir WORK_DIRECTORY] [--keep] and
+    // names of fixtures, all in any order.
+    struct Arguments {
+        int rounds = 1;
+        std::string work = "/var/tmp";
+        bool keep = false;
+        std::vector<std::string> names;
+
+        static Arguments Parse(int argc, char** argv, int defaultRounds)
+        {
+            Arguments a;
+            a.rounds = defaultRounds;
+            for (int i = 1; i < argc; ++i) {
+                const std::string word = argv[i];
+                if (word == "--dir" && i + 1 < argc)
+                    a.work = argv[++i];
+                else if (word == "--keep")
+                    a.keep = true;
+                else if (!word.empty() && word[0] >= '0' && word[0] <= '9')
+                    a.rounds = std::atoi(word.c_str());
+                else
+                    a.names.push_back(word);
+            }
+            return a;
+        }
+    };
+
     BenchFixtures(std::string workDirectory, bool keep) : work_(std::move(workDirectory)), keep_(keep) {}
 
     // A name like the ones people keep, 3 to 40 bytes, different for every i: camera pictures,

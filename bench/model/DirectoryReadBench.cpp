@@ -107,22 +107,22 @@ std::map<std::string, FoundEntry, std::less<>> ParseFind(const std::string& text
 bool SameEntries(const DirectoryNode& node, const std::map<std::string, FoundEntry, std::less<>>& found)
 {
     size_t count = 0;
-    for (const auto& e : node.entries) {
+    for (const FileEntry& e : node.entries) {
         ++count;
-        const auto it = found.find(e->Name());
+        const auto it = found.find(e.Name());
         if (it == found.end()) {
-            std::fprintf(stderr, "find did not list %s\n", e->Name().c_str());
+            std::fprintf(stderr, "find did not list %s\n", std::string(e.Name()).c_str());
             return false;
         }
         const FoundEntry& f = it->second;
         const bool directory = f.type == 'd';
         // The directory's own summary counts ".." as a file of size 0.
-        const bool same = e->HasDirectoryBit() == directory && (directory || e->Size() == f.size)
+        const bool same = e.HasDirectoryBit() == directory && (directory || e.Size() == f.size)
                           && (!directory
-                              || (e->SubdirFileCount() == f.files + 1 && e->SubdirSubdirCount() == f.subdirs
-                                  && e->SubdirFileBytes() == f.fileBytes));
+                              || (e.SubdirFileCount() == f.files + 1 && e.SubdirSubdirCount() == f.subdirs
+                                  && e.SubdirFileBytes() == f.fileBytes));
         if (!same) {
-            std::fprintf(stderr, "%s differs\n", e->Name().c_str());
+            std::fprintf(stderr, "%s differs\n", std::string(e.Name()).c_str());
             return false;
         }
     }
@@ -210,26 +210,13 @@ void Measure(const Fixture& fixture, int rounds)
 
 int main(int argc, char** argv)
 {
-    int rounds = 5;
-    std::string work = "/var/tmp";
-    bool keep = false;
-    std::vector<std::string> wanted;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--dir" && i + 1 < argc)
-            work = argv[++i];
-        else if (a == "--keep")
-            keep = true;
-        else if (!a.empty() && a[0] >= '0' && a[0] <= '9')
-            rounds = std::atoi(a.c_str());
-        else
-            wanted.push_back(a);
-    }
-    rounds = OddRounds(rounds);
+    const BenchFixtures::Arguments arguments = BenchFixtures::Arguments::Parse(argc, argv, 5);
+    const int rounds = OddRounds(arguments.rounds);
+    std::vector<std::string> wanted = arguments.names;
     if (wanted.empty())
         wanted = {"nested", "flat100k", "flat1m"};
 
-    BenchFixtures fixtures(work, keep);
+    BenchFixtures fixtures(arguments.work, arguments.keep);
     for (const std::string& name : wanted) {
         Fixture f;
         f.name = name;

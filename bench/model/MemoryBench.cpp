@@ -13,6 +13,7 @@
 #include "BenchFixtures.h"
 #include "DriveTree.h"
 #include "Measurements.h"
+#include "ResidentMemory.h"
 #include "Scene.h"
 #include "Settings.h"
 
@@ -31,17 +32,6 @@ namespace {
 
 constexpr uint32_t kFiles = 100000;
 constexpr uint32_t kDirectories = 20000;
-
-size_t ResidentBytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<size_t>(resident) * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-}
 
 // Runs `measure` in a child process; it returns bytes per item, passed back through a pipe.
 double InChild(const std::function<double()>& measure)
@@ -82,20 +72,9 @@ double GrowthPer(size_t items, const std::function<void()>& warmUp, const std::f
 
 int main(int argc, char** argv)
 {
-    int rounds = 3;
-    std::string work = "/var/tmp";
-    bool keep = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--dir" && i + 1 < argc)
-            work = argv[++i];
-        else if (a == "--keep")
-            keep = true;
-        else
-            rounds = std::atoi(a.c_str());
-    }
-    rounds = OddRounds(rounds);
-    BenchFixtures fixtures(work, keep);
+    const BenchFixtures::Arguments arguments = BenchFixtures::Arguments::Parse(argc, argv, 3);
+    const int rounds = OddRounds(arguments.rounds);
+    BenchFixtures fixtures(arguments.work, arguments.keep);
     const std::string small = fixtures.Directory("memory-small", [](const std::string& root) {
         for (uint32_t i = 0; i < 100; ++i)
             BenchFixtures::MakeFile(root + "/" + BenchFixtures::NameOfLength(i, 40));

@@ -125,7 +125,7 @@ void SelectedItemsDialog::FillAllFiles()
     allFiles_ = form_.AllFiles();
     allFilesList_->clear();
     for (FileEntry* entry : allFiles_) {
-        auto* item = new QListWidgetItem(Shown(entry->Name() + ListDetailLine(*entry)), allFilesList_);
+        auto* item = new QListWidgetItem(Shown(std::string(entry->Name()) + ListDetailLine(*entry)), allFilesList_);
         item->setData(Qt::DecorationRole,
                       entry->HasDirectoryBit() ? ProgramIcons::Folder() : FileIcon(tree_.PathOf(entry)));
         item->setData(SelectionListDelegate::kEntryRole, QVariant::fromValue(reinterpret_cast<quintptr>(entry)));

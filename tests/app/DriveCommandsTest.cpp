@@ -75,8 +75,8 @@ protected:
     std::vector<std::string> RootNames()
     {
         std::vector<std::string> names;
-        for (const auto& entry : doc->Tree().Root()->entries)
-            names.push_back(entry->Name());
+        for (FileEntry& entry : doc->Tree().Root()->entries)
+            names.emplace_back(entry.Name());
         return names;
     }
 

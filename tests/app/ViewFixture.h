@@ -58,8 +58,8 @@ protected:
         std::set<const FileEntry*> live;
         const DriveTree& t = doc->Tree();
         for (size_t i = 0; i < t.NodeCount(); ++i)
-            for (const auto& e : t.Node(i)->entries)
-                live.insert(e.get());
+            for (FileEntry& e : t.Node(i)->entries)
+                live.insert(&e);
         for (const auto& o : view->GetScene().Objects())
             EXPECT_TRUE(!o->entry || live.count(o->entry)) << o->name << " points at a freed entry";
     }

@@ -40,10 +40,10 @@ struct DeletionTest : ::testing::Test {
         tree.ResetToRoot(dir.Path());
         selection.SelectRoot(&tree, dir.Path());
         for (const std::string& name : names)
-            for (const auto& e : tree.Last()->entries)
-                if (e->Name() == name) {
-                    e->selected = true;
-                    selection.Add(*e);
+            for (FileEntry& e : tree.Last()->entries)
+                if (e.Name() == name) {
+                    e.selected = true;
+                    selection.Add(e);
                 }
     }
     void SelectDirectory(const std::string& name)
@@ -54,8 +54,8 @@ struct DeletionTest : ::testing::Test {
     }
     bool InTree(const std::string& name) const
     {
-        for (const auto& e : tree.Last()->entries)
-            if (e->Name() == name)
+        for (FileEntry& e : tree.Last()->entries)
+            if (e.Name() == name)
                 return true;
         return false;
     }
@@ -162,8 +162,8 @@ TEST_F(DeletionTest, AReadOnlyFileAmongThreeStaysWithOneNoticeAndNoSound)
     EXPECT_FALSE(InTree("a.txt"));
     EXPECT_TRUE(InTree("b.txt"));
     EXPECT_TRUE(selection.paths.empty());
-    for (const auto& e : tree.Last()->entries)
-        EXPECT_FALSE(e->selected);
+    for (FileEntry& e : tree.Last()->entries)
+        EXPECT_FALSE(e.selected);
     EXPECT_EQ(progress.started, (std::vector<std::string>{dir / "c.txt", dir / "b.txt", dir / "a.txt"}))
         << "last first";
 

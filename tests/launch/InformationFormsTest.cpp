@@ -53,16 +53,16 @@ struct FormsTest : ::testing::Test {
     }
     FileEntry* Entry(const std::string& name) const
     {
-        for (const auto& e : tree.Last()->entries)
-            if (e->Name() == name)
-                return e.get();
+        for (FileEntry& e : tree.Last()->entries)
+            if (e.Name() == name)
+                return &e;
         return nullptr;
     }
     FileEntry* RootEntry(const std::string& name) const
     {
-        for (const auto& e : tree.Root()->entries)
-            if (e->Name() == name)
-                return e.get();
+        for (FileEntry& e : tree.Root()->entries)
+            if (e.Name() == name)
+                return &e;
         return nullptr;
     }
 };
@@ -115,7 +115,9 @@ TEST_F(FormsTest, FileInformationShowsTheEntry)
     ASSERT_TRUE(classes.SetDefaultValue(".zzq", "zzqfile"));
     Read();
     FileEntry* data = Entry("data.zzq");
-    data->findData.creationTime = kNoFileTime;
+    FindData facts = data->Facts();
+    facts.creationTime = kNoFileTime;
+    data->SetFacts(facts);
 
     FileInformationForm form(tree, *data, launcher, prompter);
     EXPECT_EQ(form.name, "data.zzq");

@@ -40,9 +40,9 @@ struct DialogsTest : ::testing::Test {
 
     FileEntry* Entry(const std::string& name) const
     {
-        for (const auto& e : tree.Last()->entries)
-            if (e->Name() == name)
-                return e.get();
+        for (FileEntry& e : tree.Last()->entries)
+            if (e.Name() == name)
+                return &e;
         return nullptr;
     }
 };

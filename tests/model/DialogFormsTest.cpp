@@ -143,21 +143,21 @@ protected:
         dir.MakeDir("d/sub");
         ASSERT_EQ(::mkfifo((dir / "d/fifo").c_str(), 0600), 0);
         tree.ResetToRoot(dir.Path());
-        tree.OpenEntry(tree.Root()->entries[0].get());
+        tree.OpenEntry(&tree.Root()->entries[0]);
         selection.SelectRoot(&tree, tree.RootPath());
     }
     std::vector<std::string> Names(const std::vector<FileEntry*>& entries) const
     {
         std::vector<std::string> names;
         for (const FileEntry* e : entries)
-            names.push_back(e->Name());
+            names.emplace_back(e->Name());
         return names;
     }
     FileEntry* Entry(const std::string& name) const
     {
-        for (const auto& e : tree.Last()->entries)
-            if (e->Name() == name)
-                return e.get();
+        for (FileEntry& e : tree.Last()->entries)
+            if (e.Name() == name)
+                return &e;
         return nullptr;
     }
     std::string PathOf(const std::string& name) const { return dir / ("d/" + name); }
@@ -225,7 +225,7 @@ TEST_F(SelectedItemsFormTest, AShiftClickThatClearsAnEntryStillAddsTheRange)
     std::vector<std::string> marked;
     for (const FileEntry* e : shown)
         if (e->selected)
-            marked.push_back(e->Name());
+            marked.emplace_back(e->Name());
     EXPECT_EQ(marked, (std::vector<std::string> {"B.txt", "c.txt", "e.txt", "f.txt"}));
     EXPECT_EQ(selection.paths, (std::vector<std::string> {PathOf("B.txt"), PathOf("f.txt"), PathOf("c.txt"), PathOf("e.txt")}));
 
@@ -277,6 +277,6 @@ TEST_F(SelectedItemsFormTest, DeselectClearAllAndSelectAll)
 
     form.ClearAll();
     EXPECT_TRUE(selection.paths.empty());
-    for (const auto& e : tree.Last()->entries)
-        EXPECT_FALSE(e->selected) << e->Name();
+    for (FileEntry& e : tree.Last()->entries)
+        EXPECT_FALSE(e.selected) << e.Name();
 }

@@ -19,16 +19,16 @@ namespace {
 std::vector<std::string> Names(const DirectoryNode& node)
 {
     std::vector<std::string> names;
-    for (const auto& e : node.entries)
-        names.push_back(e->Name());
+    for (const FileEntry& e : node.entries)
+        names.emplace_back(e.Name());
     return names;
 }
 
 FileEntry* EntryNamed(const DirectoryNode& node, const std::string& name)
 {
-    for (const auto& e : node.entries)
-        if (e->Name() == name)
-            return e.get();
+    for (const FileEntry& e : node.entries)
+        if (e.Name() == name)
+            return const_cast<FileEntry*>(&e); // the tests change what they find
     return nullptr;
 }
 
@@ -98,11 +98,11 @@ TEST(DirectoryNode, SummaryCountsHiddenAndSystemFiles)
     ASSERT_EQ(::mkfifo((dir / "d/pipe").c_str(), 0600), 0);
     FileEntry entry;
     ASSERT_TRUE(entry.ReadSummary(dir / "d"));
-    EXPECT_EQ(entry.summaryFileCount, 4);
-    EXPECT_EQ(entry.summaryHiddenCount, 2);
-    EXPECT_EQ(entry.summarySystemCount, 1);
+    EXPECT_EQ(entry.Summary().fileCount, 4);
+    EXPECT_EQ(entry.Summary().hiddenCount, 2);
+    EXPECT_EQ(entry.Summary().systemCount, 1);
     EXPECT_FALSE(entry.ReadSummary(dir / "missing"));
-    EXPECT_EQ(entry.summaryFileCount, 0);
+    EXPECT_EQ(entry.Summary().fileCount, 0);
 }
 
 TEST(DirectoryNode, DotDirectoriesAreHiddenDirectoriesLikeAnyOther)
@@ -188,10 +188,10 @@ TEST(DirectoryNode, ManySubdirectoriesAreSummarisedCompletely)
     tree.ResetToRoot(dir.Path());
     ASSERT_EQ(tree.Root()->subdirCount, 100);
     uint64_t bytes = 0;
-    for (const auto& e : tree.Root()->entries) {
-        const int i = std::stoi(e->Name().substr(1));
-        EXPECT_EQ(e->SubdirFileCount(), 1 + i % 5 + 1) << e->Name();
-        bytes += e->SubdirFileBytes();
+    for (FileEntry& e : tree.Root()->entries) {
+        const int i = std::stoi(std::string(e.Name().substr(1)));
+        EXPECT_EQ(e.SubdirFileCount(), 1 + i % 5 + 1) << e.Name();
+        bytes += e.SubdirFileBytes();
     }
     EXPECT_EQ(tree.Root()->subdirFileBytes, bytes);
 }
@@ -225,7 +225,7 @@ TEST(DirectoryNode, NamesThatAreNotUtf8AreKeptAsBytes)
     DriveTree tree;
     tree.ResetToRoot(dir.Path());
     ASSERT_EQ(tree.Root()->entries.size(), 1u);
-    const FileEntry& e = *tree.Root()->entries[0];
+    const FileEntry& e = tree.Root()->entries[0];
     EXPECT_EQ(e.Name(), name);
     EXPECT_EQ(tree.PathOf(&e), dir.Path() + "/" + name);
     EXPECT_EQ(e.Size(), 4u);
@@ -351,6 +351,49 @@ TEST_F(DriveTreeChain, SelectionMarksAndRemoval)
     EXPECT_EQ(tree.Last()->entryCount, before - 1);
     EXPECT_EQ(tree.Last()->normalBytes, 0u);
     EXPECT_FALSE(tree.RemoveEntryByName(file));
+}
+
+// Removing entries moves the records behind them; a renamed entry (its name now in a block of its
+// own) moves with its name, and the counters stay what a fresh Read would count.
+TEST(DirectoryNode, RemovingManyEntriesKeepsTheRestWhole)
+{
+    test::TempDir dir;
+    for (int i = 0; i < 20; ++i)
+        dir.MakeFile("f" + std::to_string(100 + i), 10);
+    dir.MakeFile("sub/inner", 3);
+    DriveTree tree;
+    tree.ResetToRoot(dir.Path());
+    DirectoryNode& node = *tree.Root();
+    // A rename that a directory's storage has no room for: a much longer name.
+    const std::string longName = "renamed-to-a-much-longer-name-than-any-before";
+    ASSERT_EQ(::rename((dir / "f119").c_str(), (dir / longName).c_str()), 0);
+    FileEntry* renamed = EntryNamed(node, "f119");
+    ASSERT_TRUE(renamed->ReadFromPath(dir / longName));
+    EXPECT_EQ(renamed->Name(), longName);
+    FileEntry* sub = EntryNamed(node, "sub");
+    ASSERT_TRUE(sub->ReadFromPath(dir / "sub"));
+    EXPECT_EQ(sub->SubdirFileCount(), 2) << "new facts keep a directory's summary";
+    EXPECT_EQ(sub->Facts().lastAccessTime, kNoFileTime) << "a directory keeps no access time";
+    EXPECT_NE(renamed->Facts().lastAccessTime, kNoFileTime);
+
+    std::vector<std::string> gone;
+    for (int i = 100; i < 119; i += 2)
+        gone.push_back(dir / ("f" + std::to_string(i)));
+    gone.push_back(dir / "no-such-file");
+    EXPECT_EQ(tree.RemoveEntriesByName(gone), 10u);
+    std::vector<std::string> expected;
+    for (int i = 101; i < 119; i += 2)
+        expected.push_back("f" + std::to_string(i));
+    expected.push_back(longName);
+    expected.push_back("sub");
+    EXPECT_EQ(Names(node), expected);
+    EXPECT_EQ(node.entryCount, 11);
+    EXPECT_EQ(node.normalBytes, 100u);
+    EXPECT_EQ(EntryNamed(node, "sub")->SubdirFileCount(), 2);
+    // Copies hold names of their own.
+    const FileEntry copy = *EntryNamed(node, longName);
+    tree.ResetToRoot(dir.Path());
+    EXPECT_EQ(copy.Name(), longName);
 }
 
 TEST_F(DriveTreeChain, RefreshSummaryAndRereadAll)

@@ -3,10 +3,12 @@
 #include "DetailLine.h"
 #include "EntryOrder.h"
 #include "FileEntry.h"
+#include "TextCompare.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 using namespace virlo;
 
@@ -37,7 +39,7 @@ std::vector<std::string> SortedNames(std::vector<std::unique_ptr<FileEntry>> ent
               [order](const auto& a, const auto& b) { return CompareEntries(*a, *b, order) < 0; });
     std::vector<std::string> names;
     for (const auto& e : entries)
-        names.push_back(e->Name());
+        names.emplace_back(e->Name());
     return names;
 }
 
@@ -144,5 +146,116 @@ TEST(DetailLine, AttributeFlagsAndLargeSizes)
         const auto e = Entry("f", c.size, written, c.attributes);
         EXPECT_EQ(DetailLine(*e), c.expected);
         EXPECT_EQ(ListDetailLine(*e), "   " + c.expected);
+    }
+}
+
+namespace {
+
+// Names that stress the comparison: case in and out of ASCII, characters whose folding is not
+// their lower case, characters beyond the first plane (two UTF-16 units), bytes that are not UTF-8,
+// and names that start alike and end differently.
+std::vector<std::string> TrickyNames()
+{
+    const std::vector<std::string> pieces = {
+        "a", "A", "b", "Z", "z", "_", "~", ".", " ", "0", "9", "[", "`", "\x7f",
+        "\xC3\xA9", "\xC3\x89",             // é É
+        "\xC3\x9F", "\xE1\xBA\x9E",         // ß ẞ
+        "\xCE\xA3", "\xCF\x83", "\xCF\x82", // Σ σ ς
+        "\xC4\xB0", "\xC4\xB1",             // İ ı
+        "\xEF\xBC\xA1",                     // Ａ (fullwidth)
+        "\xF0\x90\x90\x80", "\xF0\x90\x90\xA8", // 𐐀 𐐨
+        "\xF0\x9F\x98\x80",                 // an emoji
+        "\xFF", "\xC3", "\xE2\x82",         // not UTF-8
+    };
+    std::vector<std::string> names = pieces;
+    std::mt19937 random(20240611);
+    for (int i = 0; i < 400; ++i) {
+        std::string name;
+        const int length = 1 + static_cast<int>(random() % 6);
+        for (int k = 0; k < length; ++k)
+            name += pieces[random() % pieces.size()];
+        names.push_back(name);
+    }
+    return names;
+}
+
+int Sign(int v)
+{
+    return (v > 0) - (v < 0);
+}
+
+std::vector<FileEntry> Entries(const std::vector<std::string>& names)
+{
+    std::vector<FileEntry> entries;
+    for (const std::string& name : names) {
+        // Facts that follow from the name, so that a shuffled list holds the same entries.
+        const size_t h = std::hash<std::string>()(name);
+        FindData data;
+        data.name = name;
+        data.size = h % 7;
+        data.lastWriteTime = 1600000000 + static_cast<int64_t>(h % 5) * 86400;
+        data.attributes = h % 4 == 0 ? Attribute::Directory : 0;
+        entries.emplace_back(data);
+    }
+    return entries;
+}
+
+} // namespace
+
+TEST(SortKey, OrdersAsTheComparisonDoes)
+{
+    const std::vector<std::string> names = TrickyNames();
+    std::vector<std::string> keys;
+    for (const std::string& n : names) {
+        std::string key;
+        AppendSortKey(n, key);
+        EXPECT_EQ(key.find('\0'), std::string::npos);
+        keys.push_back(key);
+    }
+    int compared = 0;
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = 0; j < names.size(); ++j) {
+            const int expected = Sign(CompareNoCase(names[i], names[j]));
+            ASSERT_EQ(Sign(keys[i].compare(keys[j])), expected)
+                << testing::PrintToString(names[i]) << " against " << testing::PrintToString(names[j]);
+            ++compared;
+        }
+    EXPECT_GT(compared, 100000);
+}
+
+TEST(SortedOrder, FollowsCompareEntriesWhateverOrderTheEntriesCameIn)
+{
+    std::vector<std::string> names = TrickyNames();
+    names.insert(names.end(), {".", "..", "README", "readme", "ReadMe", "x.TXT", "y.txt", "Q.AB", "ZZ.A", "AB"});
+    for (int order : {kSortByName, kSortByExtension, kSortByDate, kSortBySize}) {
+        std::vector<std::string> sortedNames;
+        for (int shuffle = 0; shuffle < 3; ++shuffle) {
+            std::shuffle(names.begin(), names.end(), std::mt19937(shuffle));
+            const std::vector<FileEntry> entries = Entries(names);
+            const std::vector<uint32_t> sorted = SortedOrder(entries, order);
+            ASSERT_EQ(sorted.size(), entries.size());
+            std::vector<std::string> these;
+            for (size_t k = 0; k < sorted.size(); ++k) {
+                const FileEntry& e = entries[sorted[k]];
+                these.emplace_back(e.Name());
+                if (k == 0)
+                    continue;
+                const FileEntry& before = entries[sorted[k - 1]];
+                const int c = CompareEntries(before, e, order);
+                ASSERT_LE(c, 0) << "order " << order << ": " << testing::PrintToString(std::string(before.Name()))
+                                << " before " << testing::PrintToString(std::string(e.Name()));
+                // Equal entries: by name without regard to case, then by bytes.
+                if (c == 0) {
+                    const int byName = CompareNoCase(before.Name(), e.Name());
+                    ASSERT_TRUE(byName < 0 || (byName == 0 && before.Name() <= e.Name()))
+                        << testing::PrintToString(std::string(before.Name())) << " before "
+                        << testing::PrintToString(std::string(e.Name()));
+                }
+            }
+            if (shuffle > 0) {
+                EXPECT_EQ(these, sortedNames) << "order " << order;
+            }
+            sortedNames = these;
+        }
     }
 }

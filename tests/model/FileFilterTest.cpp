@@ -131,14 +131,14 @@ TEST(VisibleFiles, TheDrawersOfAnOpenedDirectoryInItsOrder)
     ASSERT_EQ(::mkfifo((dir / "d/fifo").c_str(), 0600), 0);
     DriveTree tree;
     tree.ResetToRoot(dir.Path());
-    const DirectoryNode* node = tree.OpenEntry(tree.Root()->entries[0].get());
+    DirectoryNode* node = tree.OpenEntry(&tree.Root()->entries[0]);
     ASSERT_NE(node, nullptr);
     Settings settings;
     settings.hidden = 1;
     auto names = [](const std::vector<FileEntry*>& entries) {
         std::vector<std::string> n;
         for (const FileEntry* e : entries)
-            n.push_back(e->Name());
+            n.emplace_back(e->Name());
         return n;
     };
     EXPECT_EQ(names(VisibleFiles(*node, settings, Filter(FileFilter::kNone))),

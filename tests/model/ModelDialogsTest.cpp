@@ -170,14 +170,14 @@ protected:
         dir.MakeFile("d/.hidden", 1);
         dir.MakeDir("d/sub");
         tree.ResetToRoot(dir.Path());
-        tree.OpenEntry(tree.Root()->entries[0].get());
+        tree.OpenEntry(&tree.Root()->entries[0]);
         selection.SelectRoot(&tree, tree.RootPath());
     }
     FileEntry* Entry(const std::string& name) const
     {
-        for (const auto& e : tree.Last()->entries)
-            if (e->Name() == name)
-                return e.get();
+        for (FileEntry& e : tree.Last()->entries)
+            if (e.Name() == name)
+                return &e;
         return nullptr;
     }
     std::string PathOf(const std::string& name) const { return dir / ("d/" + name); }
@@ -264,8 +264,8 @@ TEST_F(SelectedItemsDialogTest, ClicksButtonsAndSortOrderThroughTheWidgets)
     Click(dialog, "Clear All");
     EXPECT_TRUE(selection.paths.empty());
     EXPECT_EQ(selected->count(), 0);
-    for (const auto& e : tree.Last()->entries)
-        EXPECT_FALSE(e->selected) << e->Name();
+    for (FileEntry& e : tree.Last()->entries)
+        EXPECT_FALSE(e.selected) << e.Name();
     EXPECT_NE(PixelAt(allFiles, 0, 30, 3), SelectionListDelegate::kMarkedFill);
 
     // A sort button writes the order and re-sorts list A only.
@@ -276,7 +276,7 @@ TEST_F(SelectedItemsDialogTest, ClicksButtonsAndSortOrderThroughTheWidgets)
     EXPECT_EQ(settings.fileSortOrder, 2);
     EXPECT_EQ(profile.ReadInt("OPTIONS", "FILESORTORDER", -1), 2);
     EXPECT_TRUE(allFiles->item(4)->text().startsWith("a.txt"));
-    EXPECT_EQ(tree.Last()->entries[3]->Name(), "a.txt"); // still after ".", ".." and ".hidden"
+    EXPECT_EQ(tree.Last()->entries[3].Name(), "a.txt"); // still after ".", ".." and ".hidden"
 
     Click(dialog, "Help");
     EXPECT_EQ(helpContexts, std::vector<int> {65});

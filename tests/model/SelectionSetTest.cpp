@@ -24,7 +24,7 @@ protected:
         set.SelectRoot(&tree, tree.RootPath());
         set.Clear();
     }
-    FileEntry* At(size_t i) const { return tree.Root()->entries[i].get(); }
+    FileEntry* At(size_t i) const { return &tree.Root()->entries[i]; }
     std::vector<FileEntry*> Files() const
     {
         std::vector<FileEntry*> files;
@@ -132,9 +132,9 @@ TEST_F(SelectionSetTest, AddInsertsWithoutRegardToCase)
     SelectionSet s;
     s.SelectRoot(&t, t.RootPath());
     for (const char* name : {"b", "c", "A", "B"})
-        for (const auto& e : t.Root()->entries)
-            if (e->Name() == name)
-                s.Add(*e);
+        for (FileEntry& e : t.Root()->entries)
+            if (e.Name() == name)
+                s.Add(e);
     // "B" does not precede "b", so it goes after it.
     EXPECT_EQ(s.paths, (std::vector<std::string> {other / "A", other / "b", other / "B", other / "c"}));
 }
@@ -185,7 +185,7 @@ TEST(SelectionSet, AddAllFilesHonoursHiddenAndSystem)
     ASSERT_EQ(::mkfifo((dir / "d/fifo").c_str(), 0600), 0);
     DriveTree tree;
     tree.ResetToRoot(dir.Path());
-    tree.OpenEntry(tree.Root()->entries[0].get());
+    tree.OpenEntry(&tree.Root()->entries[0]);
     SelectionSet set;
     set.SelectRoot(&tree, tree.RootPath());
     set.Clear();

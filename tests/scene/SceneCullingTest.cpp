@@ -31,9 +31,9 @@ protected:
         tree.ResetToRoot(dir.Path());
         // Open one directory, so that there are two rows and drawers with a parent link.
         FileEntry* opened = nullptr;
-        for (const auto& e : tree.Root()->entries)
-            if (e->IsDirectory() && e->Name().ends_with("1011"))
-                opened = e.get();
+        for (FileEntry& e : tree.Root()->entries)
+            if (e.IsDirectory() && e.Name().ends_with("1011"))
+                opened = &e;
         tree.OpenEntry(opened);
         currentDirectory = opened;
     }
@@ -43,7 +43,7 @@ protected:
         scene.LayOutRows(tree, settings, currentDirectory);
         const SceneObject& box = *scene.FindByEntry(currentDirectory);
         scene.BuildFileDrawers(tree, settings, FileFilter {}, box.x, box.z, box.width);
-        tree.Last()->entries.back()->selected = true;
+        tree.Last()->entries.back().selected = true;
     }
 
     void ExpectSameFrames(const Viewpoint& eye, const std::string& what)

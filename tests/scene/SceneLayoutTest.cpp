@@ -15,9 +15,9 @@ namespace {
 
 FileEntry* EntryNamed(const DirectoryNode& node, const std::string& name)
 {
-    for (const auto& e : node.entries)
-        if (e->Name() == name)
-            return e.get();
+    for (const FileEntry& e : node.entries)
+        if (e.Name() == name)
+            return const_cast<FileEntry*>(&e); // the tests change what they find
     return nullptr;
 }
 

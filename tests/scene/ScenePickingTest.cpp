@@ -38,7 +38,7 @@ protected:
         dir.MakeFile("a/F1");
         dir.MakeFile("a/F2");
         tree.ResetToRoot(dir.Path());
-        FileEntry* a = tree.Root()->entries.front().get();
+        FileEntry* a = &tree.Root()->entries.front();
         tree.OpenEntry(a);
         scene.LayOutRows(tree, settings, a);
         const SceneObject& box = *scene.FindByEntry(a);
@@ -99,7 +99,7 @@ TEST_F(ScenePicking, NearestOfFortyBoxesInOneLineOfSight)
     }
     tree.ResetToRoot(dir.Path());
     for (int i = 0; i < 39; ++i)
-        tree.OpenEntry(tree.Last()->entries.back().get());
+        tree.OpenEntry(&tree.Last()->entries.back());
     settings.zSpace = 1;
     settings.deep = 1;
     scene.LayOutRows(tree, settings, nullptr);

@@ -66,9 +66,9 @@ protected:
     SceneObject& OpenSub()
     {
         FileEntry* sub = nullptr;
-        for (const auto& e : tree.Root()->entries)
-            if (e->Name() == "sub")
-                sub = e.get();
+        for (FileEntry& e : tree.Root()->entries)
+            if (e.Name() == "sub")
+                sub = &e;
         tree.OpenEntry(sub);
         scene.LayOutRows(tree, settings, sub);
         SceneObject* box = scene.FindByEntry(sub);
@@ -91,8 +91,8 @@ protected:
     {
         std::set<const FileEntry*> live;
         for (size_t i = 0; i < tree.NodeCount(); ++i)
-            for (const auto& e : tree.Node(i)->entries)
-                live.insert(e.get());
+            for (FileEntry& e : tree.Node(i)->entries)
+                live.insert(&e);
         for (const auto& o : scene.Objects())
             EXPECT_TRUE(!o->entry || live.count(o->entry)) << "object " << o->id << " points at a freed entry";
     }
