@@ -12,11 +12,12 @@ ConfirmationDialog::ConfirmationDialog(ConfirmationForm& form, QWidget* parent)
     : QDialog(parent), form_(form), fileDel_(new QCheckBox(QStringLiteral("Confirm File Deletions"), this)),
       dirDel_(new QCheckBox(QStringLiteral("Confirm Directory Deletions"), this)),
       copy_(new QCheckBox(QStringLiteral("Confirm Copy Operations"), this)),
-      move_(new QCheckBox(QStringLiteral("Confirm Move Operations"), this))
+      move_(new QCheckBox(QStringLiteral("Confirm Move Operations"), this)),
+      trash_(new QCheckBox(QStringLiteral("Move deleted files to the Trash"), this))
 {
     setWindowTitle(QStringLiteral("Set View Options and Permissions"));
     auto* layout = new QVBoxLayout(this);
-    for (QCheckBox* box : {fileDel_, dirDel_, copy_, move_})
+    for (QCheckBox* box : {fileDel_, dirDel_, copy_, move_, trash_})
         layout->addWidget(box);
     layout->addLayout(MakeOptionsButtons(this, [this] { accept(); }, [this] {
         // Into the controls only: the form keeps its values until Apply.
@@ -33,6 +34,7 @@ void ConfirmationDialog::ShowForm(const ConfirmationForm& form)
     dirDel_->setChecked(form.dirDel);
     copy_->setChecked(form.copy);
     move_->setChecked(form.move);
+    trash_->setChecked(form.trash);
 }
 
 void ConfirmationDialog::TakeControls()
@@ -41,6 +43,7 @@ void ConfirmationDialog::TakeControls()
     form_.dirDel = dirDel_->isChecked();
     form_.copy = copy_->isChecked();
     form_.move = move_->isChecked();
+    form_.trash = trash_->isChecked();
 }
 
 void ConfirmationDialog::accept()

@@ -9,7 +9,7 @@ class QCheckBox;
 
 namespace virlo {
 
-// "Set View Options and Permissions" for the four confirmation questions. "Apply" closes it
+// "Set View Options and Permissions" for the four confirmation questions and the Trash. "Apply" closes it
 // accepted with the controls' values in the form; "Cancel" (or Escape) leaves the form as it was
 // when the dialog opened, so nothing changes.
 class ConfirmationDialog : public QDialog {
@@ -28,6 +28,7 @@ private:
     QCheckBox* dirDel_;
     QCheckBox* copy_;
     QCheckBox* move_;
+    QCheckBox* trash_;
 };
 
 } // namespace virlo

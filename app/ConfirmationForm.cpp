@@ -7,13 +7,14 @@
 namespace virlo {
 
 ConfirmationForm::ConfirmationForm(const Settings& s)
-    : fileDel(s.fileDel != 0), dirDel(s.dirDel != 0), copy(s.copy != 0), move(s.move != 0)
+    : fileDel(s.fileDel != 0), dirDel(s.dirDel != 0), copy(s.copy != 0), move(s.move != 0), trash(s.trash != 0)
 {
 }
 
 void ConfirmationForm::Defaults()
 {
     fileDel = dirDel = copy = move = true;
+    trash = false;
 }
 
 void ConfirmationForm::Apply(Profile& profile, Settings& settings) const
@@ -22,6 +23,7 @@ void ConfirmationForm::Apply(Profile& profile, Settings& settings) const
     settings.dirDel = dirDel;
     settings.copy = copy;
     settings.move = move;
+    settings.trash = trash;
     WriteSettingKeys(profile, settings, Keys::Confirmation);
 }
 

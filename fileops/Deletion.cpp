@@ -14,6 +14,7 @@
 #include "Prompter.h"
 #include "SelectionSet.h"
 #include "Settings.h"
+#include "TrashCan.h"
 #include "WorkTally.h"
 
 #include <cerrno>
@@ -43,9 +44,14 @@ bool DeniedByPermissions(const std::string& path, int error)
     return ::lstat(path.c_str(), &st) == 0 && (S_ISLNK(st.st_mode) || (st.st_mode & S_IWUSR));
 }
 
-// The quick count of the files ahead, for the progress dialog.
-void CountWork(OperationProgress& progress, const std::vector<std::string>& paths)
+// The quick count of the files ahead, for the progress dialog. A move to the Trash takes each
+// path in one step.
+void CountWork(OperationProgress& progress, const std::vector<std::string>& paths, bool trashing)
 {
+    if (trashing) {
+        progress.SetTotal(paths.size(), 0);
+        return;
+    }
     WorkTally tally(WorkTally::Purpose::Delete, std::nullopt,
                     [&](const WorkTally::Totals& so) { return progress.Counting(so.files, 0); });
     tally.AddAll(paths); // a Cancel meanwhile stays for the first stop check
@@ -67,6 +73,8 @@ Deletion::Deletion(Prompter& prompter, DeletionPrompt& deletionPrompt, const Key
 {
 }
 
+Deletion::~Deletion() = default;
+
 bool Deletion::CanDelete(const SelectionSet& selection)
 {
     return selection.FileCount() > 0 || (selection.directorySelected && !selection.driveSelected);
@@ -80,15 +88,21 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
         return outcome;
     stopped_ = false;
     otherFileSystems_.clear();
+    trashing_ = settings.trash == 1;
+    const OperationProgress::Kind kind = trashing_ ? OperationProgress::Kind::Trash : OperationProgress::Kind::Delete;
     if (selection.directorySelected) {
-        if (settings.dirDel == 1 && !Confirmed(prompter_, texts::kConfirmDirectoryDelete))
+        if (settings.dirDel == 1
+            && !Confirmed(prompter_, Text(texts::kConfirmDirectoryDelete, texts::kConfirmDirectoryTrash)))
             return outcome;
         outcome.ran = outcome.directory = true;
+        if (trashing_)
+            trash_ = std::make_unique<TrashCan>(TrashCan::ForUser());
         {
-            ProgressScope scope(progress_, OperationProgress::Kind::Delete);
-            CountWork(progress_, {selection.selectedDirectory});
+            ProgressScope scope(progress_, kind);
+            CountWork(progress_, {selection.selectedDirectory}, trashing_);
             outcome.succeeded = DeleteSelectedDirectory(selection);
         }
+        trash_.reset(); // writes what the trash keeps about the directories
         outcome.stopped = stopped_;
         outcome.otherFileSystems = otherFileSystems_;
         tree.ResetToRoot(tree.RootPath());
@@ -96,15 +110,18 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
             selection.Clear();
         return outcome;
     }
-    if (settings.fileDel == 1 && !Confirmed(prompter_, texts::kConfirmFilesDelete))
+    if (settings.fileDel == 1 && !Confirmed(prompter_, Text(texts::kConfirmFilesDelete, texts::kConfirmFilesTrash)))
         return outcome;
     outcome.ran = true;
     deniedByPermissions_ = false;
+    if (trashing_)
+        trash_ = std::make_unique<TrashCan>(TrashCan::ForUser());
     {
-        ProgressScope scope(progress_, OperationProgress::Kind::Delete);
-        CountWork(progress_, selection.paths);
+        ProgressScope scope(progress_, kind);
+        CountWork(progress_, selection.paths, trashing_);
         outcome.succeeded = DeleteSelectedFiles(selection, tree);
     }
+    trash_.reset();
     outcome.stopped = stopped_;
     outcome.otherFileSystems = otherFileSystems_;
     if (!outcome.succeeded) {
@@ -127,10 +144,11 @@ bool Deletion::DeleteSelectedFiles(SelectionSet& selection, DriveTree& tree)
         if (gone.contains(*it))
             continue;
         progress_.StartFile(*it);
-        // A directory among the paths goes with its tree, whose files count one by one.
+        // A directory among the paths goes with its tree, whose files count one by one (or, to the
+        // Trash, in one step).
         const bool directory = IsDirectoryPath(*it);
-        const int error = directory ? (DeleteTree(*it, true) ? 0 : -1) : RemoveFile(*it);
-        if (!directory)
+        const int error = directory ? (DeleteTree(*it, true) ? 0 : -1) : RemoveOrTrashFile(*it);
+        if (!directory || trash_)
             progress_.FinishFile();
         if (error == 0) {
             deleted.push_back(*it);
@@ -156,6 +174,8 @@ bool Deletion::DeleteTree(const std::string& path, bool arm)
 {
     if (arm)
         askHiddenSystem_ = true;
+    if (trash_)
+        return TrashTree(path);
     std::string name;
     const DirectoryHandle parent = DirectoryHandle::OpenParentOf(path, name);
     return parent.IsOpen() && DeleteDirectoryAt(parent, name);
@@ -163,13 +183,9 @@ bool Deletion::DeleteTree(const std::string& path, bool arm)
 
 bool Deletion::DeleteDirectoryAt(const DirectoryHandle& parent, const std::string& name)
 {
-    const DirectoryHandle directory = parent.Child(name);
+    const DirectoryHandle directory = OwnSubdirectory(parent, name);
     if (!directory.IsOpen())
         return false;
-    if (directory.IsMountedInside(parent)) {
-        otherFileSystems_.push_back(directory.Path());
-        return false;
-    }
     const auto entries = ReadDirectoryEntries(directory.Fd());
     if (!entries)
         return false;
@@ -181,10 +197,8 @@ bool Deletion::DeleteDirectoryAt(const DirectoryHandle& parent, const std::strin
                 return false;
             continue;
         }
-        const uint32_t attributes = AttributesOf(entry.type, entry.name, 0);
-        if (askHiddenSystem_ && (attributes & (Attribute::Hidden | Attribute::System))
-            && !ConfirmSystemHiddenDelete(directory.PathOf(entry.name), attributes))
-            continue; // kept, so this directory will stay too
+        if (KeptAtItsQuestion(directory, entry))
+            continue; // so this directory will stay too
         progress_.StartFile(directory.PathOf(entry.name));
         RemoveFileAt(directory.Fd(), entry.name); // one that stays makes the directory's removal fail below
         progress_.FinishFile();
@@ -193,18 +207,80 @@ bool Deletion::DeleteDirectoryAt(const DirectoryHandle& parent, const std::strin
     return ::unlinkat(parent.Fd(), name.c_str(), AT_REMOVEDIR) == 0;
 }
 
+DirectoryHandle Deletion::OwnSubdirectory(const DirectoryHandle& parent, const std::string& name)
+{
+    DirectoryHandle directory = parent.IsOpen() ? parent.Child(name) : DirectoryHandle();
+    if (directory.IsOpen() && directory.IsMountedInside(parent)) {
+        otherFileSystems_.push_back(directory.Path());
+        return {};
+    }
+    return directory;
+}
+
+bool Deletion::KeptAtItsQuestion(const DirectoryHandle& directory, const DirectoryEntry& entry)
+{
+    const uint32_t attributes = AttributesOf(entry.type, entry.name, 0);
+    return askHiddenSystem_ && (attributes & (Attribute::Hidden | Attribute::System))
+           && !ConfirmSystemHiddenDelete(directory.PathOf(entry.name), attributes);
+}
+
+int Deletion::RemoveOrTrashFile(const std::string& path)
+{
+    if (!trash_)
+        return RemoveFile(path);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno;
+    if (IsReadOnly(st))
+        return EACCES;
+    std::string name;
+    const DirectoryHandle parent = DirectoryHandle::OpenParentOf(path, name);
+    return trash_->MoveToTrash(parent, name);
+}
+
+bool Deletion::TrashTree(const std::string& path)
+{
+    std::string name;
+    const DirectoryHandle parent = DirectoryHandle::OpenParentOf(path, name);
+    const DirectoryHandle directory = OwnSubdirectory(parent, name);
+    return directory.IsOpen() && EverythingMayGo(directory) && trash_->MoveToTrash(parent, name) == 0;
+}
+
+bool Deletion::EverythingMayGo(const DirectoryHandle& directory)
+{
+    const auto entries = ReadDirectoryEntries(directory.Fd());
+    if (!entries)
+        return false;
+    for (const DirectoryEntry& entry : *entries) {
+        if (StopWanted())
+            return false;
+        if (entry.IsDirectory()) {
+            const DirectoryHandle child = OwnSubdirectory(directory, entry.name);
+            if (!child.IsOpen() || !EverythingMayGo(child))
+                return false;
+            continue;
+        }
+        if (KeptAtItsQuestion(directory, entry))
+            return false;
+        struct stat st {};
+        if (::fstatat(directory.Fd(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || IsReadOnly(st))
+            return false;
+    }
+    return true;
+}
+
 bool Deletion::ConfirmSystemHiddenDelete(const std::string& path, uint32_t attributes)
 {
     const bool system = attributes & Attribute::System;
     const bool hidden = attributes & Attribute::Hidden;
-    std::string message = texts::kAboutToDelete;
+    std::string message = Text(texts::kAboutToDelete, texts::kAboutToTrash);
     if (system)
         message += texts::kSystemWord;
     if (system && hidden)
         message += texts::kAndWord;
     if (hidden)
         message += texts::kHiddenWord;
-    message += texts::kConfirmThisFile;
+    message += Text(texts::kConfirmThisFile, texts::kConfirmThisFileTrash);
     message += path;
     switch (deletionPrompt_.ConfirmDeletion(message)) {
     case DeletionAnswer::Cancel:
@@ -220,23 +296,24 @@ bool Deletion::ConfirmSystemHiddenDelete(const std::string& path, uint32_t attri
 
 void Deletion::ShowFilesNotice()
 {
-    prompter_.Message(deniedByPermissions_ ? texts::kFilesNotDeletedPermission : texts::kFilesNotDeleted,
+    prompter_.Message(deniedByPermissions_ ? Text(texts::kFilesNotDeletedPermission, texts::kFilesNotTrashedPermission)
+                                           : Text(texts::kFilesNotDeleted, texts::kFilesNotTrashed),
                       texts::kCaptionUnableToDelete, Prompter::Buttons::Ok, Prompter::Icon::Stop);
 }
 
 void Deletion::ShowOutcomeMessage(const DeleteOutcome& outcome)
 {
     if (outcome.stopped) {
-        prompter_.Message(texts::kDeleteStopped, texts::kCaptionMessage, Prompter::Buttons::Ok,
+        prompter_.Message(Text(texts::kDeleteStopped, texts::kTrashStopped), texts::kCaptionMessage, Prompter::Buttons::Ok,
                           Prompter::Icon::Information);
     } else if (!outcome.otherFileSystems.empty()) {
-        std::string text = texts::kDirectoryHoldsOtherFileSystem;
+        std::string text = Text(texts::kDirectoryHoldsOtherFileSystem, texts::kDirectoryHoldsOtherFileSystemTrash);
         text += "\n";
         for (const std::string& mountPoint : outcome.otherFileSystems)
             text += "\n" + mountPoint;
         prompter_.Message(text, texts::kCaptionMessage, Prompter::Buttons::Ok, Prompter::Icon::Exclamation);
     } else if (outcome.directory && !outcome.succeeded)
-        prompter_.Message(texts::kDirectoryNotDeleted, texts::kCaptionMessage, Prompter::Buttons::Ok,
+        prompter_.Message(Text(texts::kDirectoryNotDeleted, texts::kDirectoryNotTrashed), texts::kCaptionMessage, Prompter::Buttons::Ok,
                           Prompter::Icon::Exclamation);
 }
 

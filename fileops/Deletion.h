@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DirectoryHandle.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace virlo {
 
 class DeletionPrompt;
-class DirectoryHandle;
+struct DirectoryEntry;
 class DriveTree;
 class FileEntry;
 class KeyState;
 class OperationProgress;
 class Prompter;
 class SelectionSet;
+class TrashCan;
 struct Settings;
 
 // What DeleteSelection did, for the view's refresh steps.
@@ -38,10 +42,16 @@ struct DeleteOutcome {
 // exchanged for a link meanwhile leads nowhere else, and never into another file system: a
 // directory mounted inside the tree (another device, or any mount root, bind mounts included) is
 // left alone with everything on it, and the tree stays, as when a file in it stays.
+//
+// With TRASH on, everything goes to the desktop's Trash instead (TrashCan) and every question and
+// notice says so. The same rules hold: a read-only file stays, and a hidden or system file inside a
+// directory is asked about; a directory goes whole or not at all, so one file that would have
+// stayed (or a mount inside) keeps the whole directory where it is, untouched.
 class Deletion {
 public:
     Deletion(Prompter& prompter, DeletionPrompt& deletionPrompt, const KeyState& keys,
              OperationProgress& progress);
+    ~Deletion();
 
     // The command up to the view's refresh: asks by FILEDEL or DIRDEL, deletes, and brings the
     // selection and the tree up to date (files: their entries leave the last node, the selection
@@ -60,7 +70,8 @@ public:
     bool DeleteSelectedDirectory(const SelectionSet& selection);
     // Deletes everything in `path`, then `path`; true when the directory is gone. Stops at the
     // first subdirectory that stays. `arm` asks about hidden and system files again. A `path`
-    // that is itself a mount point is not touched (false).
+    // that is itself a mount point is not touched (false). With the Trash on, the directory goes
+    // there whole, or stays whole.
     bool DeleteTree(const std::string& path, bool arm);
     // Asks about one hidden (dot-file) or system (device, FIFO, socket) file; true to delete it.
     bool ConfirmSystemHiddenDelete(const std::string& path, uint32_t attributes);
@@ -80,6 +91,20 @@ public:
 private:
     // Deletes the subdirectory `name` of `parent` with everything in it; true when it is gone.
     bool DeleteDirectoryAt(const DirectoryHandle& parent, const std::string& name);
+    // The subdirectory `name` of `parent`; not open when it cannot be opened or is another file
+    // system mounted there (noted for the outcome message).
+    DirectoryHandle OwnSubdirectory(const DirectoryHandle& parent, const std::string& name);
+    // Whether a hidden or system file was kept at its question (asked while they are asked).
+    bool KeptAtItsQuestion(const DirectoryHandle& directory, const DirectoryEntry& entry);
+    // RemoveFile, or its move to the Trash (a read-only file refused alike); 0 or an errno value.
+    int RemoveOrTrashFile(const std::string& path);
+    // Moves the directory `path` to the Trash whole when the delete would have removed all of it.
+    bool TrashTree(const std::string& path);
+    // Whether a delete would remove everything in `directory`: no read-only file, no hidden or
+    // system file kept at its question, no other file system mounted inside. Asks those questions.
+    bool EverythingMayGo(const DirectoryHandle& directory);
+    // The text for a delete or, with the Trash on, for a move to the Trash.
+    const char* Text(const char* deleting, const char* trashing) const { return trashing_ ? trashing : deleting; }
     bool StopWanted();
 
     Prompter& prompter_;
@@ -89,6 +114,8 @@ private:
     bool askHiddenSystem_ = true;
     bool stopped_ = false;
     bool deniedByPermissions_ = false; // a file of the last list stayed for its directory's permissions
+    bool trashing_ = false;            // the last command moved to the Trash (TRASH was on)
+    std::unique_ptr<TrashCan> trash_;  // while a command moves to the Trash
     std::vector<std::string> otherFileSystems_;
 };
 

@@ -78,4 +78,27 @@ inline constexpr const char* kAndWord = "and ";
 inline constexpr const char* kHiddenWord = "HIDDEN ";
 inline constexpr const char* kConfirmThisFile = " file.  Please confirm you wish to delete this file: ";
 
+// The same texts while deleted files go to the Trash.
+inline constexpr const char* kConfirmDirectoryTrash =
+    "Are you sure that you want to move the selected directory, and all files and subdirectories, to the Trash?";
+inline constexpr const char* kConfirmFilesTrash =
+    "Are you sure that you want to move the currently selected files to the Trash?";
+inline constexpr const char* kTrashStopped =
+    "The move to the Trash was stopped.  What was moved so far is in the Trash; the rest is still there.";
+inline constexpr const char* kDirectoryNotTrashed =
+    "VIRLO was not able to move this directory to the Trash.  A read-only file, or a hidden or system file "
+    "you chose to keep, keeps the whole directory where it is; so does a drive whose Trash cannot be used.";
+inline constexpr const char* kDirectoryHoldsOtherFileSystemTrash =
+    "VIRLO was not able to move this directory to the Trash, because another file system is mounted inside "
+    "it.  Nothing was moved; unmount it first:";
+inline constexpr const char* kFilesNotTrashed =
+    "VIRLO was not able to move all of the selected files to the Trash, either because they are read-only or "
+    "their drive has no Trash that can be used.  Use Ctrl-Right Mouse button to check or change the "
+    "read-only status of any file or directory.";
+inline constexpr const char* kFilesNotTrashedPermission =
+    "VIRLO was not able to move all of the selected files to the Trash, either because they are read-only or "
+    "their drive has no Trash that can be used.  Check the directory's permissions.";
+inline constexpr const char* kAboutToTrash = "You are about to move a ";
+inline constexpr const char* kConfirmThisFileTrash = " file to the Trash.  Please confirm you wish to move this file: ";
+
 } // namespace virlo::texts

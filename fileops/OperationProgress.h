@@ -12,7 +12,7 @@ namespace virlo {
 // large file, always on the UI thread.
 class OperationProgress {
 public:
-    enum class Kind { Copy, Move, Delete };
+    enum class Kind { Copy, Move, Delete, Trash };
 
     virtual ~OperationProgress() = default;
 

@@ -53,6 +53,8 @@ std::string ProgressForm::Title() const
         return "Moving Files";
     case OperationProgress::Kind::Delete:
         return "Deleting Files";
+    case OperationProgress::Kind::Trash:
+        return "Moving Files to the Trash";
     }
     return {};
 }
@@ -61,9 +63,10 @@ std::string ProgressForm::CountsLine() const
 {
     const char* verb = kind_ == OperationProgress::Kind::Copy   ? "copied"
                        : kind_ == OperationProgress::Kind::Move ? "moved"
-                                                                : "deleted";
+                       : kind_ == OperationProgress::Kind::Trash ? "moved to the Trash"
+                                                                 : "deleted";
     std::string line = std::to_string(filesDone_) + (filesDone_ == 1 ? " file " : " files ") + verb;
-    if (kind_ != OperationProgress::Kind::Delete)
+    if (kind_ == OperationProgress::Kind::Copy || kind_ == OperationProgress::Kind::Move)
         line += ", " + FormatByteCount(bytesDone_);
     return line;
 }
@@ -80,7 +83,7 @@ std::optional<int> ProgressForm::Permille() const
 
 std::string ProgressForm::FiguresLine() const
 {
-    const bool deleting = kind_ == OperationProgress::Kind::Delete;
+    const bool deleting = kind_ == OperationProgress::Kind::Delete || kind_ == OperationProgress::Kind::Trash;
     const std::string files = " " + std::string(totalFiles_ == 1 ? "file" : "files");
     if (counting_)
         return "Counting\u2026 " + FormatCount(totalFiles_) + files + (deleting ? "" : ", " + FormatByteCount(totalBytes_));

@@ -11,13 +11,6 @@ namespace virlo {
 
 namespace {
 
-// ASCII letters and digits and a few marks; never a byte above 0x7f, whatever the locale says.
-bool KeptAsIs(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-'
-           || c == '.' || c == '_' || c == '~';
-}
-
 std::string HostName()
 {
     char name[256] = {};
@@ -55,7 +48,7 @@ std::string UriListOf(const std::vector<std::string>& paths)
 {
     std::string list;
     for (const std::string& path : paths)
-        list += "file://" + PercentEncoded(path, KeptAsIs) + "\r\n";
+        list += "file://" + UriPathEncoded(path) + "\r\n";
     return list;
 }
 

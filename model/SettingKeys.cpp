@@ -68,6 +68,7 @@ const std::vector<SettingKey>& SettingKeyTable()
         StringKey {Section::Options, "FLOPPYA", &S::floppyA},
         StringKey {Section::Options, "FLOPPYB", &S::floppyB},
         IntKey {Section::Options, "LIVEREFRESH", &S::liveRefresh},
+        IntKey {Section::Options, "TRASH", &S::trash},
         IntKey {Section::Colors, "SHADEMODELFLAT", &S::shadeModelFlat},
         IntKey {Section::Sound, "SOUNDON", &S::soundOn},
         IntKey {Section::Sound, "VOLUME", &S::volume},

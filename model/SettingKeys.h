@@ -56,7 +56,7 @@ void WriteSettingKeys(Profile& profile, const Settings& settings, const std::vec
 // The key names of one dialog's Apply, in one place each.
 namespace Keys {
 inline const std::vector<std::string> DisplayDetail = {"HIDDEN", "SYSTEM", "FILEDETAILS", "LIVEREFRESH"};
-inline const std::vector<std::string> Confirmation = {"FILEDEL", "DIRDEL", "MOVE", "COPY"};
+inline const std::vector<std::string> Confirmation = {"FILEDEL", "DIRDEL", "MOVE", "COPY", "TRASH"};
 inline const std::vector<std::string> Colors = {"ROW1", "ROW2", "ROW3", "ROW4", "ROW5", "ROW6",
                                                 "ROW7", "ROW8", "TEXT", "LINE", "SELCOLOR", "FLOOR"};
 inline const std::vector<std::string> Sizes = {"WIDE", "DEEP", "HEIGHT", "XSPACE", "ZSPACE"};

@@ -31,6 +31,8 @@ struct Settings {
     std::string floppyB = "/dev/fd1";
     // 1: what other programs change in the opened directories shows within half a second.
     int liveRefresh = 1;
+    // 1: Delete moves files and directories to the desktop's Trash instead of deleting them.
+    int trash = 0;
 
     // SIZES
     int animation = 2;

@@ -17,7 +17,7 @@ run_packages=(
 )
 # Building and running the tests and benchmarks (and the fuzzer's compiler), on top of those.
 test_packages=(
-  clang libgtest-dev libgmock-dev e2fsprogs mount genisoimage samba smbclient dbus
+  clang libgtest-dev libgmock-dev e2fsprogs mount genisoimage samba smbclient dbus libglib2.0-bin
   xvfb xauth xdotool x11-utils imagemagick openbox python3
 )
 

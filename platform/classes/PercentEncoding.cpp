@@ -21,6 +21,14 @@ std::string PercentEncoded(const std::string& text, const std::function<bool(uns
     return out;
 }
 
+std::string UriPathEncoded(const std::string& path)
+{
+    return PercentEncoded(path, [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '-'
+               || c == '.' || c == '_' || c == '~';
+    });
+}
+
 std::string PercentDecoded(const std::string& text)
 {
     std::string out;

@@ -145,16 +145,22 @@ TEST(SettingsForms, ConfirmationDefaultsAndApply)
     Profile profile(dir / "VIRLO.INI");
     Settings settings;
     settings.fileDel = settings.dirDel = settings.copy = settings.move = 0;
+    settings.trash = 1;
     ConfirmationForm form(settings);
     EXPECT_FALSE(form.copy);
+    EXPECT_TRUE(form.trash);
     form.Defaults();
     EXPECT_TRUE(form.fileDel && form.dirDel && form.copy && form.move);
+    EXPECT_FALSE(form.trash) << "deleting stays deleting unless asked";
     form.move = false;
+    form.trash = true;
     form.Apply(profile, settings);
     EXPECT_EQ(settings.copy, 1);
     EXPECT_EQ(settings.move, 0);
+    EXPECT_EQ(settings.trash, 1);
     EXPECT_EQ(profile.ReadInt("OPTIONS", "MOVE", -1), 0);
     EXPECT_EQ(profile.ReadInt("OPTIONS", "DIRDEL", -1), 1);
+    EXPECT_EQ(profile.ReadInt("OPTIONS", "TRASH", -1), 1);
 }
 
 TEST(AboutInfo, SizesInKilobytesOrUnavailable)

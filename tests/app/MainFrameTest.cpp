@@ -45,6 +45,25 @@ protected:
         frame->show();
         return *frame;
     }
+    // Opens Options › Confirmation, sets the check box called `box` and ends with `button`.
+    static void SetConfirmationBox(SettingsCommands& commands, const QString& box, bool checked, const QString& button)
+    {
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (auto* check : dialog->findChildren<QCheckBox*>())
+                if (check->text() == box)
+                    check->setChecked(checked);
+            for (auto* push : dialog->findChildren<QPushButton*>())
+                if (push->text() == button)
+                    push->click();
+        });
+        user.start(50);
+        commands.OnCommand(Cmd::Confirmation);
+        user.stop();
+    }
     DetachedProcessStarter starter;
     std::unique_ptr<CMainFrame> frame;
     CVirloView* shownView = nullptr;
@@ -138,21 +157,7 @@ TEST_F(MainFrameTest, CancelInTheConfirmationOptionsKeepsTheDeleteQuestion)
     CVirloView& v = Show();
     SettingsCommands commands(v, *profile);
     // The user unticks "Confirm File Deletions" and presses Cancel.
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        for (auto* box : dialog->findChildren<QCheckBox*>())
-            if (box->text() == QStringLiteral("Confirm File Deletions"))
-                box->setChecked(false);
-        for (auto* button : dialog->findChildren<QPushButton*>())
-            if (button->text() == QStringLiteral("Cancel"))
-                button->click();
-    });
-    user.start(50);
-    commands.OnCommand(Cmd::Confirmation);
-    user.stop();
+    SetConfirmationBox(commands, "Confirm File Deletions", false, "Cancel");
     EXPECT_EQ(v.GetSettings().fileDel, 1);
     EXPECT_EQ(profile->ReadInt("OPTIONS", "FILEDEL", -1), -1); // nothing written
 
@@ -347,4 +352,32 @@ TEST_F(MainFrameTest, GraphicsCapabilitiesDescribeThisDisplayAndTheViewsGl)
     EXPECT_EQ(lines.filter(QRegularExpression("^GLU version: 1\\.")).size(), 1);
     EXPECT_EQ(lines.filter(QRegularExpression("^Maximum texture size: [1-9][0-9]{3,}$")).size(), 1);
     EXPECT_EQ(lines.back(), "Software rendering: Yes");
+}
+
+TEST_F(MainFrameTest, TickingTheTrashBoxSendsTheNextDeleteToTheTrash)
+{
+    CVirloView& v = Show();
+    SettingsCommands commands(v, *profile);
+    const std::string dataHome = config.MakeDir("data");
+    const char* oldDataHome = std::getenv("XDG_DATA_HOME");
+    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    SetConfirmationBox(commands, "Move deleted files to the Trash", true, "Apply");
+    EXPECT_EQ(v.GetSettings().trash, 1);
+    EXPECT_EQ(profile->ReadInt("OPTIONS", "TRASH", -1), 1);
+
+    FileEntry* one = doc->Tree().EntryAtPath(tree / "one.txt");
+    ASSERT_NE(one, nullptr);
+    one->selected = true;
+    v.Selection().Add(*one);
+    prompter.script = {Prompter::Answer::Yes};
+    v.OnCommand(Cmd::Delete);
+    if (oldDataHome)
+        ::setenv("XDG_DATA_HOME", oldDataHome, 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    ASSERT_FALSE(prompter.shown.empty());
+    EXPECT_EQ(prompter.shown[0].text, texts::kConfirmFilesTrash);
+    EXPECT_FALSE(std::filesystem::exists(tree / "one.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dataHome + "/Trash/files/one.txt"));
+    EXPECT_TRUE(std::filesystem::exists(dataHome + "/Trash/info/one.txt.trashinfo"));
 }

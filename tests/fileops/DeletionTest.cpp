@@ -12,6 +12,8 @@
 #include "TempDir.h"
 #include "Unprivileged.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -367,4 +369,101 @@ TEST_F(DeletionTest, NamesThatAreNotUtf8AreDeleted)
     EXPECT_TRUE(deletion.DeleteSelectedFiles(selection, tree));
     EXPECT_TRUE(deletion.DeleteTree(dir / "tree", true));
     EXPECT_TRUE(NamesIn(dir.Path()).empty());
+}
+
+namespace {
+
+// Delete with the Trash on, into a home trash inside the test's directory.
+struct TrashDeletionTest : DeletionTest {
+    std::string trash = dir / "data/Trash";
+    const char* oldDataHome = std::getenv("XDG_DATA_HOME");
+
+    TrashDeletionTest()
+    {
+        ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
+        settings.trash = 1;
+    }
+    ~TrashDeletionTest() override
+    {
+        if (oldDataHome)
+            ::setenv("XDG_DATA_HOME", oldDataHome, 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+    }
+    std::vector<std::string> Trashed() const { return NamesIn(trash + "/files"); }
+};
+
+} // namespace
+
+TEST_F(TrashDeletionTest, FilesGoToTheTrashButAReadOnlyOneStaysAndEveryTextSaysTrash)
+{
+    dir.MakeFile("a.txt", 1);
+    dir.MakeFile("b.txt", 1);
+    dir.MakeFile("c.txt", 1);
+    dir.MakeFile("sub/inner", 1);
+    ::chmod((dir / "b.txt").c_str(), 0444);
+    SelectFiles({"a.txt", "b.txt", "c.txt"});
+    selection.paths.push_back(dir / "sub"); // a directory among the files
+
+    const DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kConfirmFilesTrash}));
+    EXPECT_TRUE(out.filesNotice);
+    EXPECT_EQ(Trashed(), (std::vector<std::string>{"a.txt", "c.txt", "sub"}));
+    EXPECT_EQ(NamesIn(trash + "/files/sub"), (std::vector<std::string>{"inner"}));
+    EXPECT_EQ(FileText(trash + "/info/a.txt.trashinfo").rfind("[Trash Info]\nPath=" + dir / "a.txt\n", 0), 0u);
+    EXPECT_TRUE(Exists(dir / "b.txt"));
+    EXPECT_TRUE(InTree("b.txt"));
+    EXPECT_FALSE(InTree("a.txt"));
+    EXPECT_EQ(progress.finished, 4) << "a directory goes in one step";
+    prompter.shown.clear();
+    deletion.ShowFilesNotice();
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kFilesNotTrashed}));
+}
+
+TEST_F(TrashDeletionTest, ADirectoryGoesWholeOrStaysWhole)
+{
+    // Proceed: the hidden file's question says Trash, and the tree goes in one piece.
+    dir.MakeFile("doomed/.hidden", 1);
+    dir.MakeFile("doomed/deep/plain", 1);
+    SelectDirectory("doomed");
+    DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+    EXPECT_TRUE(out.succeeded && out.directory);
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kConfirmDirectoryTrash}));
+    EXPECT_EQ(confirm.asked, (std::vector<std::string>{
+                                 "You are about to move a HIDDEN  file to the Trash.  Please confirm you wish to "
+                                 "move this file: " + dir / "doomed/.hidden"}));
+    EXPECT_FALSE(Exists(dir / "doomed"));
+    EXPECT_TRUE(Exists(trash + "/files/doomed/deep/plain"));
+    EXPECT_NE(FileText(trash + "/directorysizes").find(" doomed\n"), std::string::npos);
+
+    // A kept hidden file, or a read-only file, keeps everything where it is.
+    for (const bool readOnly : {false, true}) {
+        dir.MakeFile("kept/a", 1);
+        dir.MakeFile(readOnly ? "kept/deep/locked" : "kept/deep/.hidden", 1);
+        if (readOnly)
+            ::chmod((dir / "kept/deep/locked").c_str(), 0444);
+        confirm.fallback = DeletionAnswer::Cancel;
+        SelectDirectory("kept");
+        out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+        EXPECT_FALSE(out.succeeded);
+        EXPECT_TRUE(Exists(dir / "kept/a")) << readOnly;
+        EXPECT_FALSE(Exists(trash + "/files/kept"));
+        prompter.shown.clear();
+        deletion.ShowOutcomeMessage(out);
+        EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kDirectoryNotTrashed}));
+        ::chmod((dir / "kept/deep/locked").c_str(), 0644);
+        std::filesystem::remove_all(dir / "kept");
+    }
+}
+
+TEST_F(TrashDeletionTest, WithTheTrashOffNothingGoesThere)
+{
+    settings.trash = 0;
+    dir.MakeFile("a.txt", 1);
+    SelectFiles({"a.txt"});
+    deletion.DeleteSelection(selection, tree, nullptr, settings);
+    EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kConfirmFilesDelete}));
+    EXPECT_FALSE(Exists(dir / "a.txt"));
+    EXPECT_FALSE(Exists(dir / "data"));
 }

@@ -80,6 +80,7 @@ TEST(Settings, MissingFileGivesEveryDefault)
     EXPECT_EQ(s.selColor, d.selColor);
     EXPECT_FLOAT_EQ(s.FarPlane(), 200.0f);
     EXPECT_EQ(s.liveRefresh, 1);
+    EXPECT_EQ(s.trash, 0);
 }
 
 TEST(Settings, DamagedOrBinaryProfileLoadsWithoutCrashing)
@@ -137,6 +138,6 @@ TEST(Settings, EveryKeyOfTheTableIsFoundByName)
         EXPECT_EQ(FindSettingKey(name), &k) << name;
         ++keys;
     }
-    // OPTIONS (with FLOPPYA, FLOPPYB and LIVEREFRESH), SIZES, COLORS, SOUND
-    EXPECT_EQ(keys, 16 + 15 + 17 + 10);
+    // OPTIONS (with FLOPPYA, FLOPPYB, LIVEREFRESH and TRASH), SIZES, COLORS, SOUND
+    EXPECT_EQ(keys, 17 + 15 + 17 + 10);
 }
