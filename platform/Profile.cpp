@@ -113,8 +113,20 @@ int Profile::ReadInt(const std::string& section, const std::string& key, int def
 
 bool Profile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
+    return Edit([&](ProfileText& text) { text.Set(section, key, value); });
+}
+
+bool Profile::DeleteKey(const std::string& section, const std::string& key)
+{
+    if (!Current().Value(section, key))
+        return true;
+    return Edit([&](ProfileText& text) { text.Remove(section, key); });
+}
+
+bool Profile::Edit(const std::function<void(ProfileText&)>& edit)
+{
     ProfileText text = Current();
-    text.Set(section, key, value);
+    edit(text);
     snapshot_.reset();
     return WriteFileAtomically(filePath_, text.Text());
 }

@@ -4,6 +4,7 @@
 #include "ProfileText.h"
 
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -38,6 +39,13 @@ public:
     // ReadString gives back exactly `value`, except that line breaks become blanks.
     bool WriteString(const std::string& section, const std::string& key, const std::string& value);
     bool WriteInt(const std::string& section, const std::string& key, int value);
+    // Deletes the key (every line of it). False when the file could not be written; true when
+    // there was no such key.
+    bool DeleteKey(const std::string& section, const std::string& key);
+    // Applies `edit` to the file's text and writes the result in one atomic rewrite, so that a
+    // change of several keys is either on the disk whole or not at all. False when the file could
+    // not be written.
+    bool Edit(const std::function<void(ProfileText&)>& edit);
 
     // Every key of a section in file order (used by lists such as the launch list).
     std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& section) const;

@@ -176,6 +176,25 @@ void ProfileText::Set(const std::string& section, const std::string& key, const 
     BuildIndex();
 }
 
+bool ProfileText::Remove(const std::string& section, const std::string& key)
+{
+    const std::string wantedSection = Folded(section), wantedKey = Folded(key);
+    bool inSection = false, removed = false;
+    std::erase_if(lines_, [&](const std::string& line) {
+        if (const std::optional<std::string_view> name = SectionOf(line)) {
+            inSection = Folded(*name) == wantedSection;
+            return false;
+        }
+        const auto kv = inSection ? KeyValueOf(line) : std::nullopt;
+        const bool match = kv && Folded(kv->first) == wantedKey;
+        removed = removed || match;
+        return match;
+    });
+    if (removed)
+        BuildIndex();
+    return removed;
+}
+
 std::string ProfileText::Text() const
 {
     size_t size = 0;

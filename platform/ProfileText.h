@@ -37,6 +37,9 @@ public:
     // added at the end. A value that reading would change (surrounding blanks, enclosing quotes)
     // is written inside double quotes.
     void Set(const std::string& section, const std::string& key, const std::string& value);
+    // Deletes every line of the key in every part of the section, so that Value finds nothing (a
+    // second line of the same key would otherwise come to light). False when there was none.
+    bool Remove(const std::string& section, const std::string& key);
 
     // The file's text: every line ended by "\n"; comments, order and unknown keys as they were.
     std::string Text() const;

@@ -9,19 +9,26 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace virlo {
 
 namespace {
 
 // Key names and values are written with "%XX" for "%", control characters and (in section names)
-// "]", so that any text survives one line of the file.
+// "]", so that any text survives one line of the file. A section name that begins with "-" marks
+// a hidden path, so a key path that begins with "-" is written with its "-" escaped.
 std::string Escape(const std::string& text, bool inSection)
 {
-    return PercentEncoded(text, [inSection](unsigned char c) {
+    std::string escaped = PercentEncoded(text, [inSection](unsigned char c) {
         return c != '%' && c >= 0x20 && c != 0x7f && !(inSection && c == ']');
     });
+    if (inSection && escaped.starts_with('-'))
+        escaped.replace(0, 1, "%2D");
+    return escaped;
 }
+
+constexpr char kHiddenMark = '-';
 
 } // namespace
 
@@ -34,79 +41,98 @@ std::string ClassesStore::DefaultPath()
     return XdgDirectories::FromEnvironment().configHome + "/virlo/classes.ini";
 }
 
-std::string ClassesStore::FoldedPath(const std::string& path)
+bool ClassesStore::IsReadable() const
 {
-    std::string folded;
-    for (const std::string& part : SplitKeyPath(path))
-        folded = JoinKeyPath(folded, FoldedKeyName(part));
-    return folded;
+    std::error_code error;
+    const auto status = std::filesystem::status(filePath_, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return true;
+    return status.type() == std::filesystem::file_type::regular && ::access(filePath_.c_str(), R_OK) == 0;
 }
 
-void ClassesStore::AddWithParents(Keys& keys, const std::string& path)
+void ClassesStore::AddWithParents(Contents& contents, const std::string& path)
 {
     std::string partial;
     for (const std::string& part : SplitKeyPath(path)) {
         partial = JoinKeyPath(partial, part);
-        const std::string folded = FoldedPath(partial);
-        if (!keys.contains(folded))
-            keys[folded] = Key{partial, std::nullopt};
+        const std::string folded = FoldedKeyPath(partial);
+        if (!contents.keys.contains(folded))
+            contents.keys[folded] = Key{partial, std::nullopt};
     }
 }
 
-ClassesStore::Keys ClassesStore::Load() const
+void ClassesStore::EraseWithSubkeys(Contents& contents, const std::string& folded)
 {
-    Keys keys;
+    std::erase_if(contents.keys, [&folded](const auto& item) {
+        return item.first == folded || item.first.starts_with(folded + "\\");
+    });
+}
+
+ClassesStore::Contents ClassesStore::Load() const
+{
+    Contents contents;
     // Only a regular file: a FIFO in its place would block the program for good.
     std::error_code error;
     if (!std::filesystem::is_regular_file(filePath_, error))
-        return keys;
+        return contents;
     std::ifstream in(filePath_, std::ios::binary);
     std::string line;
-    std::string section;
+    std::string section; // the key the "@=" lines belong to; "" inside a hidden path's section
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            section = PercentDecoded(line.substr(1, line.size() - 2));
-            AddWithParents(keys, section);
-        } else if (line.starts_with("@=") && !FoldedPath(section).empty()) {
-            keys[FoldedPath(section)].value = PercentDecoded(line.substr(2));
+            const std::string name = line.substr(1, line.size() - 2);
+            section.clear();
+            if (name.starts_with(kHiddenMark)) {
+                const std::string path = PercentDecoded(name.substr(1));
+                if (!FoldedKeyPath(path).empty())
+                    contents.hidden[FoldedKeyPath(path)] = path;
+            } else {
+                section = PercentDecoded(name);
+                AddWithParents(contents, section);
+            }
+        } else if (line.starts_with("@=") && !FoldedKeyPath(section).empty()) {
+            contents.keys[FoldedKeyPath(section)].value = PercentDecoded(line.substr(2));
         }
     }
-    return keys;
+    return contents;
 }
 
-bool ClassesStore::Save(const Keys& keys) const
+bool ClassesStore::Save(const Contents& contents) const
 {
     std::ostringstream out;
-    out << "; VIRLO file classes: one section per key, \"@=\" its default value\n";
-    for (const auto& [folded, key] : keys) {
+    out << "; VIRLO file classes: one section per key, \"@=\" its default value; \"[-key]\" hides a key of the "
+           "desktop's\n";
+    for (const auto& [folded, key] : contents.keys) {
         out << '[' << Escape(key.path, true) << "]\n";
         if (key.value)
             out << "@=" << Escape(*key.value, false) << '\n';
     }
+    for (const auto& [folded, path] : contents.hidden)
+        out << '[' << kHiddenMark << Escape(path, true) << "]\n";
     return WriteFileAtomically(filePath_, out.str());
 }
 
 bool ClassesStore::HasKey(const std::string& path) const
 {
-    const std::string folded = FoldedPath(path);
-    return folded.empty() || Load().contains(folded);
+    const std::string folded = FoldedKeyPath(path);
+    return folded.empty() || Load().keys.contains(folded);
 }
 
 std::optional<std::string> ClassesStore::DefaultValue(const std::string& path) const
 {
-    const Keys keys = Load();
-    const auto it = keys.find(FoldedPath(path));
-    return it == keys.end() ? std::nullopt : it->second.value;
+    const Contents contents = Load();
+    const auto it = contents.keys.find(FoldedKeyPath(path));
+    return it == contents.keys.end() ? std::nullopt : it->second.value;
 }
 
 std::vector<std::string> ClassesStore::Subkeys(const std::string& path) const
 {
-    const std::string folded = FoldedPath(path);
+    const std::string folded = FoldedKeyPath(path);
     const size_t depth = SplitKeyPath(folded).size();
     std::vector<std::string> names;
-    for (const auto& [keyFolded, key] : Load()) {
+    for (const auto& [keyFolded, key] : Load().keys) {
         const std::vector<std::string> parts = SplitKeyPath(key.path);
         if (parts.size() == depth + 1 && (folded.empty() || keyFolded.starts_with(folded + "\\")))
             names.push_back(parts.back());
@@ -117,33 +143,56 @@ std::vector<std::string> ClassesStore::Subkeys(const std::string& path) const
 
 bool ClassesStore::CreateKey(const std::string& path)
 {
-    if (FoldedPath(path).empty())
+    if (FoldedKeyPath(path).empty())
         return false;
-    Keys keys = Load();
-    AddWithParents(keys, path);
-    return Save(keys);
+    Contents contents = Load();
+    AddWithParents(contents, path);
+    return Save(contents);
 }
 
 bool ClassesStore::SetDefaultValue(const std::string& path, const std::string& value)
 {
-    if (FoldedPath(path).empty())
+    if (FoldedKeyPath(path).empty())
         return false;
-    Keys keys = Load();
-    AddWithParents(keys, path);
-    keys[FoldedPath(path)].value = value;
-    return Save(keys);
+    Contents contents = Load();
+    AddWithParents(contents, path);
+    contents.keys[FoldedKeyPath(path)].value = value;
+    return Save(contents);
 }
 
 bool ClassesStore::DeleteKey(const std::string& path)
 {
-    const std::string folded = FoldedPath(path);
-    Keys keys = Load();
-    if (folded.empty() || !keys.contains(folded))
+    const std::string folded = FoldedKeyPath(path);
+    Contents contents = Load();
+    if (folded.empty() || !contents.keys.contains(folded))
         return false;
-    std::erase_if(keys, [&folded](const auto& item) {
-        return item.first == folded || item.first.starts_with(folded + "\\");
-    });
-    return Save(keys);
+    EraseWithSubkeys(contents, folded);
+    return Save(contents);
+}
+
+std::set<std::string> ClassesStore::HiddenPaths() const
+{
+    std::set<std::string> paths;
+    for (const auto& [folded, path] : Load().hidden)
+        paths.insert(folded);
+    return paths;
+}
+
+bool ClassesStore::DeleteAndHide(const std::string& path)
+{
+    const std::string folded = FoldedKeyPath(path);
+    if (folded.empty())
+        return false;
+    Contents contents = Load();
+    EraseWithSubkeys(contents, folded);
+    contents.hidden.emplace(folded, path);
+    return Save(contents);
+}
+
+bool ClassesStore::Unhide(const std::string& path)
+{
+    Contents contents = Load();
+    return contents.hidden.erase(FoldedKeyPath(path)) > 0 && Save(contents);
 }
 
 } // namespace virlo

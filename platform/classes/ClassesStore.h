@@ -4,6 +4,7 @@
 #include "ClassesView.h"
 
 #include <map>
+#include <set>
 
 namespace virlo {
 
@@ -11,6 +12,10 @@ namespace virlo {
 // (one "[key\path]" section per key, its default value on a "@=" line). Every call reads the file
 // afresh, as another instance may have changed it, and every change rewrites it atomically.
 // A missing file is an empty store.
+//
+// The store also remembers which keys of the layer below it (the desktop's associations) the user
+// removed: such a key is "hidden" ("[-key\path]" sections), with everything below it. The store
+// cannot delete the desktop's keys; MergedClasses leaves hidden ones out of the merged view.
 class ClassesStore : public ClassesView {
 public:
     explicit ClassesStore(std::string filePath);
@@ -18,6 +23,10 @@ public:
     // $VIRLO_CLASSES when set, else $XDG_CONFIG_HOME/virlo/classes.ini (~/.config/virlo/...).
     static std::string DefaultPath();
     const std::string& FilePath() const { return filePath_; }
+
+    // Whether the file can be read: true when it is missing (an empty store) or a readable regular
+    // file; false for anything else (a directory, a file without read permission).
+    bool IsReadable() const;
 
     bool HasKey(const std::string& path) const override;
     std::optional<std::string> DefaultValue(const std::string& path) const override;
@@ -32,18 +41,31 @@ public:
     // could not be written.
     bool DeleteKey(const std::string& path);
 
+    // The hidden paths of the layer below, folded (FoldedKeyPath). A key is hidden when its path
+    // or the path of a key above it is among them.
+    std::set<std::string> HiddenPaths() const;
+    // Deletes the store's own key at `path` with every key below it, if there is one, and hides
+    // the lower layer's keys at and below `path`, in one rewrite. False for the root or when the
+    // file could not be written.
+    bool DeleteAndHide(const std::string& path);
+    // Shows the lower layer's key at `path` again (only a hiding of exactly this path is undone).
+    // False when it was not hidden or the file could not be written.
+    bool Unhide(const std::string& path);
+
 private:
     struct Key {
         std::string path; // as created
         std::optional<std::string> value;
     };
-    // Keyed by the folded path, so lookups ignore case.
-    using Keys = std::map<std::string, Key>;
+    struct Contents {
+        std::map<std::string, Key> keys;           // by folded path, so lookups ignore case
+        std::map<std::string, std::string> hidden; // folded path -> path as hidden
+    };
 
-    Keys Load() const;
-    bool Save(const Keys& keys) const;
-    static void AddWithParents(Keys& keys, const std::string& path);
-    static std::string FoldedPath(const std::string& path);
+    Contents Load() const;
+    bool Save(const Contents& contents) const;
+    static void AddWithParents(Contents& contents, const std::string& path);
+    static void EraseWithSubkeys(Contents& contents, const std::string& folded);
 
     std::string filePath_;
 };

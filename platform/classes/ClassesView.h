@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ std::vector<std::string> SplitKeyPath(const std::string& path);
 std::string JoinKeyPath(const std::string& parent, const std::string& name);
 // The form under which key names compare equal without regard to case (Unicode case folding).
 std::string FoldedKeyName(const std::string& name);
+// The form under which key paths compare equal: each component folded, empty components dropped.
+std::string FoldedKeyPath(const std::string& path);
+// Whether `path` (folded) is one of `ancestors` (folded) or lies below one of them.
+bool IsAtOrBelowAny(const std::string& foldedPath, const std::set<std::string>& ancestors);
 // Sorts names without regard to case and drops the later of two names that differ only in case.
 void SortKeyNames(std::vector<std::string>& names);
 

@@ -14,23 +14,56 @@ MergedClasses MergedClasses::ForUser()
                          std::make_unique<DesktopClasses>(XdgDirectories::FromEnvironment()));
 }
 
+bool MergedClasses::IsDesktopKeyShown(const std::string& path) const
+{
+    return desktop_->HasKey(path) && !IsAtOrBelowAny(FoldedKeyPath(path), store_.HiddenPaths());
+}
+
 bool MergedClasses::HasKey(const std::string& path) const
 {
-    return store_.HasKey(path) || desktop_->HasKey(path);
+    return store_.HasKey(path) || IsDesktopKeyShown(path);
 }
 
 std::optional<std::string> MergedClasses::DefaultValue(const std::string& path) const
 {
-    return store_.HasKey(path) ? store_.DefaultValue(path) : desktop_->DefaultValue(path);
+    if (store_.HasKey(path))
+        return store_.DefaultValue(path);
+    return IsDesktopKeyShown(path) ? desktop_->DefaultValue(path) : std::nullopt;
 }
 
 std::vector<std::string> MergedClasses::Subkeys(const std::string& path) const
 {
     std::vector<std::string> names = store_.Subkeys(path);
-    const std::vector<std::string> desktop = desktop_->Subkeys(path);
-    names.insert(names.end(), desktop.begin(), desktop.end());
+    const std::set<std::string> hidden = store_.HiddenPaths(); // read once, not per name
+    const std::string folded = FoldedKeyPath(path);
+    for (const std::string& name : desktop_->Subkeys(path))
+        if (!IsAtOrBelowAny(JoinKeyPath(folded, FoldedKeyName(name)), hidden))
+            names.push_back(name);
     SortKeyNames(names); // a name in both keeps the store's spelling, which comes first
     return names;
+}
+
+bool MergedClasses::CreateKey(const std::string& path)
+{
+    if (FoldedKeyPath(path).empty())
+        return false;
+    if (desktop_->HasKey(path) && store_.HiddenPaths().contains(FoldedKeyPath(path)))
+        return store_.Unhide(path);
+    return HasKey(path) || store_.CreateKey(path);
+}
+
+bool MergedClasses::SetDefaultValue(const std::string& path, const std::string& value)
+{
+    return store_.SetDefaultValue(path, value);
+}
+
+MergedClasses::Removal MergedClasses::RemoveKey(const std::string& path)
+{
+    if (FoldedKeyPath(path).empty() || !HasKey(path))
+        return Removal::Missing;
+    if (desktop_->HasKey(path))
+        return store_.DeleteAndHide(path) ? Removal::Hidden : Removal::Failed;
+    return store_.DeleteKey(path) ? Removal::Removed : Removal::Failed;
 }
 
 } // namespace virlo

@@ -9,11 +9,21 @@
 namespace virlo {
 
 // The file classes the program works with: its own writable store laid over the desktop's
-// associations. A key exists when either has it; where the store has a key, the key's default value
-// is the store's (even when the store's key has none), so the user's own association always beats
-// the desktop's. Subkeys are the union of both. Changes go to the store only.
+// associations. A key exists when the store has it, or the desktop has it and the store does not
+// hide it; where the store has a key, the key's default value is the store's (even when the store's
+// key has none), so the user's own association always beats the desktop's. Subkeys are the union of
+// both. Changes go to the store only: the desktop's files are never written.
 class MergedClasses : public ClassesView {
 public:
+    // What removing a key did.
+    enum class Removal {
+        Removed, // the store's own key is gone; the desktop had no such key
+        Hidden,  // the desktop has the key: the store's own key (if any) is gone and the
+                 // desktop's is hidden from now on
+        Missing, // there was no such key
+        Failed,  // the store could not be written
+    };
+
     MergedClasses(ClassesStore store, std::unique_ptr<ClassesView> desktop);
 
     // The user's store (ClassesStore::DefaultPath) over the desktop of the environment.
@@ -23,9 +33,22 @@ public:
     std::optional<std::string> DefaultValue(const std::string& path) const override;
     std::vector<std::string> Subkeys(const std::string& path) const override;
 
+    // Makes the key exist: a desktop key the user had removed (hidden) comes back as the desktop
+    // has it; a key that exists already stays as it is; anything else is created in the store.
+    // False when the store could not be written or the path is the root.
+    bool CreateKey(const std::string& path);
+    // Sets the key's default value in the store (creating the key there). False when the store
+    // could not be written.
+    bool SetDefaultValue(const std::string& path, const std::string& value);
+    // Removes the key with every key below it, as far as this program can: see Removal.
+    Removal RemoveKey(const std::string& path);
+
     ClassesStore& Store() { return store_; }
+    const ClassesStore& Store() const { return store_; }
 
 private:
+    bool IsDesktopKeyShown(const std::string& path) const;
+
     ClassesStore store_;
     std::unique_ptr<ClassesView> desktop_;
 };

@@ -165,3 +165,62 @@ TEST(MergedClasses, OwnKeyBeatsTheDesktops)
     EXPECT_EQ(std::count(root.begin(), root.end(), ".TXT"), 1);
     EXPECT_EQ(std::count(root.begin(), root.end(), "mine"), 1);
 }
+
+TEST(MergedClasses, RemovingHidesTheDesktopsKeysAndNeverTouchesTheirFiles)
+{
+    FakeDesktop desktop;
+    const std::string entry = desktop.AddApplication("viewer.desktop", "/usr/bin/viewer %f", "text/plain;");
+    const std::string entryText = Contents(entry);
+    TempDir dir;
+    const std::string file = dir / "classes.ini";
+    MergedClasses classes(ClassesStore(file), std::make_unique<DesktopClasses>(desktop.Dirs()));
+    ASSERT_TRUE(classes.SetDefaultValue(".txt", "mine"));
+    ASSERT_TRUE(classes.SetDefaultValue("-odd\\shell\\open\\command", "/opt/odd %1"));
+    ASSERT_TRUE(classes.SetDefaultValue(".zzq", "text/plain"));
+
+    // A type both have: the own key goes, the desktop's is hidden.
+    EXPECT_EQ(classes.RemoveKey(".TXT"), MergedClasses::Removal::Hidden);
+    EXPECT_FALSE(classes.HasKey(".txt"));
+    EXPECT_EQ(classes.DefaultValue(".txt"), std::nullopt);
+    // A desktop program type: hidden with everything below it; its extensions stay.
+    EXPECT_EQ(classes.RemoveKey("text/plain"), MergedClasses::Removal::Hidden);
+    EXPECT_FALSE(classes.HasKey("text/plain\\shell\\open\\command"));
+    EXPECT_EQ(classes.Subkeys("text/plain"), std::vector<std::string>{});
+    EXPECT_EQ(classes.DefaultValue(".zzq"), "text/plain");
+    const std::vector<std::string> root = classes.Subkeys("");
+    EXPECT_EQ(std::count(root.begin(), root.end(), ".txt"), 0);
+    EXPECT_EQ(std::count(root.begin(), root.end(), "text/plain"), 0);
+    EXPECT_EQ(Contents(entry), entryText);
+
+    // The hiding survives the file, and a key beginning with "-" stays a key.
+    MergedClasses again(ClassesStore(file), std::make_unique<DesktopClasses>(desktop.Dirs()));
+    EXPECT_FALSE(again.HasKey(".txt"));
+    EXPECT_EQ(again.DefaultValue("-odd\\shell\\open\\command"), "/opt/odd %1");
+    EXPECT_EQ(again.RemoveKey("-odd"), MergedClasses::Removal::Removed);
+    EXPECT_EQ(again.RemoveKey("-odd"), MergedClasses::Removal::Missing);
+
+    // Creating a hidden key brings the desktop's back as it was, without an own key over it.
+    EXPECT_TRUE(again.CreateKey(".Txt"));
+    EXPECT_EQ(again.DefaultValue(".txt"), "text/plain");
+    EXPECT_FALSE(again.Store().HasKey(".txt"));
+    EXPECT_TRUE(again.CreateKey("text/plain"));
+    EXPECT_EQ(again.DefaultValue("text/plain\\shell\\open\\command"), "/usr/bin/viewer %f");
+    EXPECT_FALSE(again.Store().HasKey("text/plain")); // its description stays the desktop's
+    EXPECT_TRUE(again.CreateKey(".zzqqxx"));
+    EXPECT_TRUE(again.Store().HasKey(".zzqqxx"));
+}
+
+TEST(MergedClasses, AStoreThatCannotBeWrittenOrReadSaysSo)
+{
+    FakeDesktop desktop;
+    TempDir dir;
+    dir.MakeFileWith("blocker", "");
+    MergedClasses classes(ClassesStore(dir / "blocker/classes.ini"), std::make_unique<DesktopClasses>(desktop.Dirs()));
+    EXPECT_FALSE(classes.CreateKey(".zzqqxx"));
+    EXPECT_EQ(classes.RemoveKey(".txt"), MergedClasses::Removal::Failed);
+    EXPECT_TRUE(classes.HasKey(".txt"));
+
+    EXPECT_TRUE(ClassesStore(dir / "missing.ini").IsReadable());
+    EXPECT_TRUE(ClassesStore(dir / "blocker").IsReadable());
+    EXPECT_FALSE(ClassesStore(dir.MakeDir("folder.ini")).IsReadable());
+}

@@ -64,6 +64,28 @@ TEST(Profile, WriteKeepsCommentsOrderAndUnknownKeys)
               "WIDE=10\n\n[SOUND]\nVOLUME=100\n");
 }
 
+TEST(Profile, DeletingAKeyRemovesEveryLineOfItAndNothingElse)
+{
+    test::TempDir dir;
+    // The same key twice and the section in two parts: deleting the first line alone would bring
+    // the second to light.
+    const std::string path = dir.MakeFileWith("VIRLO.INI",
+        "[LAUNCH_LIST]\n; mine\nPROGRAM0=/a\nprogram0=/b\nPROGRAM1=/c\n[OPTIONS]\nPROGRAM0=keep\n"
+        "[launch_list]\nPROGRAM0=/d\n");
+    Profile profile(path);
+    ASSERT_TRUE(profile.DeleteKey("launch_list", "Program0"));
+    EXPECT_EQ(profile.ReadString("LAUNCH_LIST", "PROGRAM0", "none"), "none");
+    EXPECT_EQ(ReadAll(path), "[LAUNCH_LIST]\n; mine\nPROGRAM1=/c\n[OPTIONS]\nPROGRAM0=keep\n[launch_list]\n");
+    EXPECT_TRUE(profile.DeleteKey("LAUNCH_LIST", "PROGRAM7")); // nothing to delete is no failure
+
+    // Several changes in one rewrite.
+    ASSERT_TRUE(profile.Edit([](ProfileText& text) {
+        text.Remove("LAUNCH_LIST", "PROGRAM1");
+        text.Set("LAUNCH_LIST", "PROGRAM0", "/e");
+    }));
+    EXPECT_EQ(ReadAll(path), "[LAUNCH_LIST]\nPROGRAM0=/e\n; mine\n[OPTIONS]\nPROGRAM0=keep\n[launch_list]\n");
+}
+
 TEST(Profile, ValuesAreWrittenOnOneLine)
 {
     test::TempDir dir;
