@@ -25,6 +25,12 @@ bool IsRegularFile(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool Exists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
 std::string HomeDirectory()
 {
     return QFile::encodeName(QDir::homePath()).toStdString();
@@ -113,6 +119,12 @@ std::string Launcher::FileIconName(const std::string& path) const
 LaunchResult Launcher::LaunchFile(const std::string& path)
 {
     const std::string full = Absolute(path);
+    // Nothing can open a file that is not there (a program removed since it was put on the launch
+    // list): that is a failed start, not a missing association.
+    if (!Exists(full)) {
+        lastProgram_ = full;
+        return LaunchResult::StartFailed;
+    }
     if (IsProgramFile(full)) {
         lastProgram_ = full;
         return starter_.StartDetached(full, {}, HomeDirectory()) ? LaunchResult::Started : LaunchResult::StartFailed;

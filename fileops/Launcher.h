@@ -16,7 +16,7 @@ class Prompter;
 enum class LaunchResult {
     Started,
     NoAssociation, // a document whose type has no program to open it
-    StartFailed,   // the program (or the program file itself) could not be started
+    StartFailed,   // the program (or the program file itself) could not be started, or the file is gone
 };
 
 // Starts files: programs directly, documents through the open command their type has in the file

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FileSnapshot.h"
 #include "ProfileText.h"
 
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace virlo {
@@ -27,7 +26,7 @@ public:
     // $VIRLO_INI when set, else $XDG_CONFIG_HOME/virlo/VIRLO.INI (~/.config/virlo/VIRLO.INI).
     static std::string DefaultPath();
 
-    const std::string& FilePath() const { return filePath_; }
+    const std::string& FilePath() const { return file_.Path(); }
 
     // The key's text, or `def` when the file, the section or the key is missing.
     std::string ReadString(const std::string& section, const std::string& key,
@@ -51,28 +50,11 @@ public:
     std::vector<std::pair<std::string, std::string>> ReadSection(const std::string& section) const;
 
 private:
-    // What tells one state of the file from another.
-    struct FileStamp {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        timespec modified {};
-        timespec changed {};
-        bool operator==(const FileStamp& other) const;
-    };
-    struct Snapshot {
-        FileStamp stamp;
-        // The file had not changed for a while when it was read, so any later change shows in
-        // its time stamps (which only advance in clock ticks).
-        bool settled = false;
-        ProfileText text;
-    };
-
     // The file as it is now, parsed.
     const ProfileText& Current() const;
 
-    std::string filePath_;
-    mutable std::optional<Snapshot> snapshot_;
+    mutable FileSnapshot file_;
+    mutable ProfileText text_;
 };
 
 // The leading integer of `text` as the profile functions read it ("12abc" is 12, "abc" is 0).

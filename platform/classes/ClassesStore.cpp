@@ -32,7 +32,7 @@ constexpr char kHiddenMark = '-';
 
 } // namespace
 
-ClassesStore::ClassesStore(std::string filePath) : filePath_(std::move(filePath)) {}
+ClassesStore::ClassesStore(std::string filePath) : file_(std::move(filePath)) {}
 
 std::string ClassesStore::DefaultPath()
 {
@@ -44,10 +44,10 @@ std::string ClassesStore::DefaultPath()
 bool ClassesStore::IsReadable() const
 {
     std::error_code error;
-    const auto status = std::filesystem::status(filePath_, error);
+    const auto status = std::filesystem::status(file_.Path(), error);
     if (status.type() == std::filesystem::file_type::not_found)
         return true;
-    return status.type() == std::filesystem::file_type::regular && ::access(filePath_.c_str(), R_OK) == 0;
+    return status.type() == std::filesystem::file_type::regular && ::access(file_.Path().c_str(), R_OK) == 0;
 }
 
 void ClassesStore::AddWithParents(Contents& contents, const std::string& path)
@@ -68,14 +68,17 @@ void ClassesStore::EraseWithSubkeys(Contents& contents, const std::string& folde
     });
 }
 
-ClassesStore::Contents ClassesStore::Load() const
+const ClassesStore::Contents& ClassesStore::Current() const
+{
+    if (file_.Refresh())
+        contents_ = Parse(file_.Bytes());
+    return contents_;
+}
+
+ClassesStore::Contents ClassesStore::Parse(const std::string& text)
 {
     Contents contents;
-    // Only a regular file: a FIFO in its place would block the program for good.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(filePath_, error))
-        return contents;
-    std::ifstream in(filePath_, std::ios::binary);
+    std::istringstream in(text);
     std::string line;
     std::string section; // the key the "@=" lines belong to; "" inside a hidden path's section
     while (std::getline(in, line)) {
@@ -99,7 +102,7 @@ ClassesStore::Contents ClassesStore::Load() const
     return contents;
 }
 
-bool ClassesStore::Save(const Contents& contents) const
+bool ClassesStore::Save(const Contents& contents)
 {
     std::ostringstream out;
     out << "; VIRLO file classes: one section per key, \"@=\" its default value; \"[-key]\" hides a key of the "
@@ -111,18 +114,19 @@ bool ClassesStore::Save(const Contents& contents) const
     }
     for (const auto& [folded, path] : contents.hidden)
         out << '[' << kHiddenMark << Escape(path, true) << "]\n";
-    return WriteFileAtomically(filePath_, out.str());
+    file_.Forget();
+    return WriteFileAtomically(file_.Path(), out.str());
 }
 
 bool ClassesStore::HasKey(const std::string& path) const
 {
     const std::string folded = FoldedKeyPath(path);
-    return folded.empty() || Load().keys.contains(folded);
+    return folded.empty() || Current().keys.contains(folded);
 }
 
 std::optional<std::string> ClassesStore::DefaultValue(const std::string& path) const
 {
-    const Contents contents = Load();
+    const Contents& contents = Current();
     const auto it = contents.keys.find(FoldedKeyPath(path));
     return it == contents.keys.end() ? std::nullopt : it->second.value;
 }
@@ -132,7 +136,7 @@ std::vector<std::string> ClassesStore::Subkeys(const std::string& path) const
     const std::string folded = FoldedKeyPath(path);
     const size_t depth = SplitKeyPath(folded).size();
     std::vector<std::string> names;
-    for (const auto& [keyFolded, key] : Load().keys) {
+    for (const auto& [keyFolded, key] : Current().keys) {
         const std::vector<std::string> parts = SplitKeyPath(key.path);
         if (parts.size() == depth + 1 && (folded.empty() || keyFolded.starts_with(folded + "\\")))
             names.push_back(parts.back());
@@ -145,25 +149,32 @@ bool ClassesStore::CreateKey(const std::string& path)
 {
     if (FoldedKeyPath(path).empty())
         return false;
-    Contents contents = Load();
+    Contents contents = Current();
     AddWithParents(contents, path);
     return Save(contents);
 }
 
 bool ClassesStore::SetDefaultValue(const std::string& path, const std::string& value)
 {
-    if (FoldedKeyPath(path).empty())
-        return false;
-    Contents contents = Load();
-    AddWithParents(contents, path);
-    contents.keys[FoldedKeyPath(path)].value = value;
+    return SetDefaultValues({{path, value}});
+}
+
+bool ClassesStore::SetDefaultValues(const std::vector<std::pair<std::string, std::string>>& values)
+{
+    Contents contents = Current();
+    for (const auto& [path, value] : values) {
+        if (FoldedKeyPath(path).empty())
+            return false;
+        AddWithParents(contents, path);
+        contents.keys[FoldedKeyPath(path)].value = value;
+    }
     return Save(contents);
 }
 
 bool ClassesStore::DeleteKey(const std::string& path)
 {
     const std::string folded = FoldedKeyPath(path);
-    Contents contents = Load();
+    Contents contents = Current();
     if (folded.empty() || !contents.keys.contains(folded))
         return false;
     EraseWithSubkeys(contents, folded);
@@ -173,7 +184,7 @@ bool ClassesStore::DeleteKey(const std::string& path)
 std::set<std::string> ClassesStore::HiddenPaths() const
 {
     std::set<std::string> paths;
-    for (const auto& [folded, path] : Load().hidden)
+    for (const auto& [folded, path] : Current().hidden)
         paths.insert(folded);
     return paths;
 }
@@ -183,7 +194,7 @@ bool ClassesStore::DeleteAndHide(const std::string& path)
     const std::string folded = FoldedKeyPath(path);
     if (folded.empty())
         return false;
-    Contents contents = Load();
+    Contents contents = Current();
     EraseWithSubkeys(contents, folded);
     contents.hidden.emplace(folded, path);
     return Save(contents);
@@ -191,7 +202,7 @@ bool ClassesStore::DeleteAndHide(const std::string& path)
 
 bool ClassesStore::Unhide(const std::string& path)
 {
-    Contents contents = Load();
+    Contents contents = Current();
     return contents.hidden.erase(FoldedKeyPath(path)) > 0 && Save(contents);
 }
 

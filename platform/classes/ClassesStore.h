@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ClassesView.h"
+#include "FileSnapshot.h"
 
 #include <map>
 #include <set>
@@ -9,9 +10,9 @@
 namespace virlo {
 
 // The program's own writable file classes: keys and their default values in a small text file
-// (one "[key\path]" section per key, its default value on a "@=" line). Every call reads the file
-// afresh, as another instance may have changed it, and every change rewrites it atomically.
-// A missing file is an empty store.
+// (one "[key\path]" section per key, its default value on a "@=" line). Every call sees the file as
+// it is now, as another instance may have changed it (it is parsed again only when it changed), and
+// every change rewrites it atomically. A missing file is an empty store.
 //
 // The store also remembers which keys of the layer below it (the desktop's associations) the user
 // removed: such a key is "hidden" ("[-key\path]" sections), with everything below it. The store
@@ -22,7 +23,7 @@ public:
 
     // $VIRLO_CLASSES when set, else $XDG_CONFIG_HOME/virlo/classes.ini (~/.config/virlo/...).
     static std::string DefaultPath();
-    const std::string& FilePath() const { return filePath_; }
+    const std::string& FilePath() const { return file_.Path(); }
 
     // Whether the file can be read: true when it is missing (an empty store) or a readable regular
     // file; false for anything else (a directory, a file without read permission).
@@ -37,6 +38,8 @@ public:
     bool CreateKey(const std::string& path);
     // Creates the key as above and sets its default value (a line break is kept, escaped).
     bool SetDefaultValue(const std::string& path, const std::string& value);
+    // Sets several default values as above in one rewrite: all of them are written or none.
+    bool SetDefaultValues(const std::vector<std::pair<std::string, std::string>>& values);
     // Deletes the key with every key below it. False when there was no such key or the file
     // could not be written.
     bool DeleteKey(const std::string& path);
@@ -62,12 +65,15 @@ private:
         std::map<std::string, std::string> hidden; // folded path -> path as hidden
     };
 
-    Contents Load() const;
-    bool Save(const Contents& contents) const;
+    // The file as it is now, parsed.
+    const Contents& Current() const;
+    static Contents Parse(const std::string& text);
+    bool Save(const Contents& contents);
     static void AddWithParents(Contents& contents, const std::string& path);
     static void EraseWithSubkeys(Contents& contents, const std::string& folded);
 
-    std::string filePath_;
+    mutable FileSnapshot file_;
+    mutable Contents contents_;
 };
 
 } // namespace virlo

@@ -54,8 +54,9 @@ void DesktopClasses::ScanApplications(const XdgDirectories& dirs)
             if (!seen.insert(id).second)
                 continue;
             if (std::optional<DesktopEntry> entry = DesktopEntry::Read(path, id)) {
+                for (const std::string& type : entry->mimeTypes)
+                    declaring_[type].push_back(id);
                 apps_.emplace(id, std::move(*entry));
-                appOrder_.push_back(id);
             }
         }
     }
@@ -104,12 +105,9 @@ const DesktopEntry* DesktopClasses::ApplicationFor(const std::string& typeName) 
             if (const DesktopEntry* app = Installed(id); app && !removed.contains(id))
                 return app;
     }
-    for (const std::string& id : appOrder_) {
-        const DesktopEntry& app = apps_.at(id);
-        if (!removed.contains(id)
-            && std::find(app.mimeTypes.begin(), app.mimeTypes.end(), typeName) != app.mimeTypes.end())
-            return &app;
-    }
+    for (const std::string& id : listed(declaring_))
+        if (!removed.contains(id))
+            return &apps_.at(id);
     return nullptr;
 }
 

@@ -47,7 +47,8 @@ private:
     static std::optional<std::string> TypeOfExtension(const std::string& dotExtension);
 
     std::map<std::string, DesktopEntry> apps_;
-    std::vector<std::string> appOrder_; // the ids, most important directory first
+    // For each MIME type, the ids of the entries that declare it, most important directory first.
+    std::map<std::string, std::vector<std::string>> declaring_;
     std::vector<Associations> lists_;   // most important first
 };
 

@@ -57,6 +57,11 @@ bool MergedClasses::SetDefaultValue(const std::string& path, const std::string& 
     return store_.SetDefaultValue(path, value);
 }
 
+bool MergedClasses::SetDefaultValues(const std::vector<std::pair<std::string, std::string>>& values)
+{
+    return store_.SetDefaultValues(values);
+}
+
 MergedClasses::Removal MergedClasses::RemoveKey(const std::string& path)
 {
     if (FoldedKeyPath(path).empty() || !HasKey(path))

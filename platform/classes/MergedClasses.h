@@ -40,6 +40,8 @@ public:
     // Sets the key's default value in the store (creating the key there). False when the store
     // could not be written.
     bool SetDefaultValue(const std::string& path, const std::string& value);
+    // Several default values in one rewrite of the store: all of them or none.
+    bool SetDefaultValues(const std::vector<std::pair<std::string, std::string>>& values);
     // Removes the key with every key below it, as far as this program can: see Removal.
     Removal RemoveKey(const std::string& path);
 

@@ -4,7 +4,10 @@
 #include "FakeDesktop.h"
 #include "MergedClasses.h"
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sstream>
@@ -52,6 +55,26 @@ TEST(ClassesStore, KeysValuesAndDeletionSurviveTheFile)
     EXPECT_TRUE(store.HasKey("txtfile"));
     EXPECT_EQ(store.Subkeys("txtfile"), std::vector<std::string>{});
     EXPECT_EQ(Contents(file).find("shell"), std::string::npos);
+}
+
+TEST(ClassesStore, EveryCallSeesTheFileAsItIsNow)
+{
+    TempDir dir;
+    const std::string file = dir.MakeFileWith("classes.ini", "[.txt]\n@=one\n");
+    SetModificationTime(file, 1'000'000'000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150)); // settled: the parsed file may be kept
+    ClassesStore store(file);
+    EXPECT_EQ(store.DefaultValue(".txt"), "one");
+    EXPECT_EQ(store.DefaultValue(".txt"), "one");
+    // Rewritten in place by hand, same size; then changed by another instance.
+    std::ofstream(file, std::ios::binary | std::ios::in) << "[.txt]\n@=two\n";
+    EXPECT_EQ(store.DefaultValue(".txt"), "two");
+    ASSERT_TRUE(ClassesStore(file).SetDefaultValue(".txt", "three"));
+    EXPECT_EQ(store.DefaultValue(".txt"), "three");
+    ASSERT_TRUE(store.SetDefaultValue(".txt", "four"));
+    EXPECT_EQ(ClassesStore(file).DefaultValue(".txt"), "four");
+    std::filesystem::remove(file);
+    EXPECT_FALSE(store.HasKey(".txt"));
 }
 
 TEST(ClassesStore, PathComesFromTheEnvironment)

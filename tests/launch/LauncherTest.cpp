@@ -180,6 +180,18 @@ TEST_F(LauncherTest, AFailedStartIsReportedNotTakenForSuccess)
     EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Exclamation);
 }
 
+TEST_F(LauncherTest, AFileThatIsGoneCannotBeStarted)
+{
+    Associate(".zzdoc", "/usr/bin/viewer %1");
+    for (const std::string& gone : {dir / "bin/removed-program", dir / "docs/removed.zzdoc"}) {
+        prompter.shown.clear();
+        EXPECT_FALSE(launcher.LaunchFileOrExplain(gone, prompter));
+        ASSERT_EQ(prompter.shown.size(), 1u);
+        EXPECT_EQ(prompter.shown[0].text, "VIRLO could not start the program " + gone + ".");
+    }
+    EXPECT_TRUE(starter.starts.empty());
+}
+
 TEST_F(LauncherTest, ARealStartPassesTheNameUntouched)
 {
     const std::string out = dir / "out";
