@@ -356,7 +356,7 @@ void CVirloView::StopSoundEffect()
     StopSound();
 }
 
-const ClassesView& CVirloView::Classes()
+MergedClasses& CVirloView::Classes()
 {
     if (!classes_)
         classes_ = std::make_unique<MergedClasses>(MergedClasses::ForUser());

@@ -129,8 +129,8 @@ public:
     NetworkProvider& Network() { return *network_; }
     void SetNetworkProvider(NetworkProvider& network) { network_ = &network; }
     // The file classes (our store over the desktop's associations), read on first use rather than
-    // at start-up: only launching and the information dialogs need them.
-    const ClassesView& Classes();
+    // at start-up: only launching, the information dialogs and the association editor need them.
+    MergedClasses& Classes();
     // Starts files and programs and names their icons; made with the classes on first use.
     Launcher& TheLauncher();
     MouseInteraction& Mouse() { return *mouse_; }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FileMenuCommands.h"
 
+#include "AssociationsDialog.h"
 #include "CVirloDoc.h"
 #include "CVirloView.h"
 #include "CommandTable.h"
 #include "CreateDirectoryDialog.h"
 #include "FileFilterDialog.h"
 #include "FileIcon.h"
+#include "LaunchDialog.h"
 #include "SelectedItemsDialog.h"
 #include "SortOrderDialog.h"
 
@@ -14,7 +16,8 @@ namespace virlo {
 
 bool FileMenuCommands::HandlesCommand(int id) const
 {
-    return id == Cmd::FileFilter || id == Cmd::SortOrder || id == Cmd::SelectedList || id == Cmd::CreateDirectory;
+    return id == Cmd::FileFilter || id == Cmd::SortOrder || id == Cmd::SelectedList || id == Cmd::CreateDirectory
+           || id == Cmd::Associate || id == Cmd::LaunchApplication;
 }
 
 void FileMenuCommands::OnCommand(int id)
@@ -24,6 +27,8 @@ void FileMenuCommands::OnCommand(int id)
     case Cmd::SortOrder: SortOrder(); break;
     case Cmd::SelectedList: SelectedList(); break;
     case Cmd::CreateDirectory: CreateDirectory(); break;
+    case Cmd::Associate: Associate(); break;
+    case Cmd::LaunchApplication: LaunchApplication(); break;
     default: break;
     }
 }
@@ -74,6 +79,20 @@ void FileMenuCommands::SelectedList()
                                view_.HelpOpener(), fileIcon, &view_);
     dialog.exec();
     view_.RenderNow();
+}
+
+void FileMenuCommands::Associate()
+{
+    AssociationsDialog dialog(view_.Classes(), view_.GetPrompter(), view_.HelpOpener(), &ProgramFileDialog::ChooseProgram,
+                              &view_);
+    dialog.exec();
+}
+
+void FileMenuCommands::LaunchApplication()
+{
+    LaunchDialog dialog(view_.GetProfile(), view_.TheLauncher(), view_.GetPrompter(), &ProgramFileDialog::ChooseProgram,
+                        &view_);
+    dialog.exec();
 }
 
 } // namespace virlo

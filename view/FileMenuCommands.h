@@ -8,7 +8,8 @@ namespace virlo {
 class CVirloView;
 
 // The File and View menu commands that open a dialog on the view's model and then bring the scene
-// up to date: file filter, sort order, create directory and the selected-items list.
+// up to date: file filter, sort order, create directory and the selected-items list; and the two
+// shell dialogs, the association editor and the launch list, after which the view does nothing.
 class FileMenuCommands : public CommandTarget {
 public:
     explicit FileMenuCommands(CVirloView& view) : view_(view) {}
@@ -23,6 +24,8 @@ private:
     void SortOrder();
     void SelectedList();
     void CreateDirectory();
+    void Associate();
+    void LaunchApplication();
 
     CVirloView& view_;
 };

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "AssociationsDialog.h"
+
+#include "AddFileTypeDialog.h"
+#include "AddProgramDialog.h"
+#include "DialogButtons.h"
+#include "ShellTexts.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace virlo {
+
+namespace {
+
+// Key names and commands hold file names: shown as the file system's names are.
+QString Shown(const std::string& bytes)
+{
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+std::string Typed(const QString& text)
+{
+    return QFile::encodeName(text).toStdString();
+}
+
+} // namespace
+
+AssociationsDialog::AssociationsDialog(MergedClasses& classes, Prompter& prompter, HelpOpener openHelp,
+                                       ProgramChooser chooseProgram, QWidget* parent)
+    : QDialog(parent)
+    , form_(classes, prompter)
+    , prompter_(prompter)
+    , openHelp_(std::move(openHelp))
+    , chooseProgram_(std::move(chooseProgram))
+{
+    setWindowTitle(texts::kAssociationsTitle);
+    BuildControls();
+    form_.Fill();
+    Refresh();
+}
+
+void AssociationsDialog::BuildControls()
+{
+    types_ = new QComboBox(this);
+    types_->setMinimumWidth(220);
+    types_->setMaxVisibleItems(20);
+    description_ = new QLineEdit(this);
+    description_->setReadOnly(true);
+    programEdit_ = new QLineEdit(this);
+    programs_ = new QListWidget(this);
+    programs_->setMinimumSize(420, 240);
+    programs_->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    connect(types_, &QComboBox::activated, this, [this](int index) {
+        form_.SelectType(Typed(types_->itemText(index)));
+        Refresh();
+    });
+    connect(programs_, &QListWidget::currentRowChanged, this, [this](int row) {
+        form_.SelectProgram(row);
+        const QSignalBlocker quiet(programEdit_);
+        programEdit_->setText(Shown(form_.ProgramText()));
+    });
+    connect(programEdit_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { form_.SetProgramText(Typed(text)); });
+
+    auto* typeButtons = new QVBoxLayout;
+    typeButtons->addWidget(AddActionButton(this, texts::kAddNewTypeButton, &AssociationsDialog::AddNewType));
+    typeButtons->addWidget(AddActionButton(this, texts::kRemoveTypeButton, &AssociationsDialog::RemoveType));
+    typeButtons->addStretch();
+    auto* programButtons = new QVBoxLayout;
+    programButtons->addWidget(AddActionButton(this, texts::kAssociateButton, &AssociationsDialog::Associate));
+    programButtons->addWidget(AddActionButton(this, texts::kAddNewProgramButton, &AssociationsDialog::AddNewProgram));
+    programButtons->addWidget(AddActionButton(this, texts::kRemoveProgramButton, &AssociationsDialog::RemoveProgram));
+    programButtons->addStretch();
+    programButtons->addWidget(AddActionButton(this, texts::kHelpButton, &AssociationsDialog::Help));
+    QPushButton* ok = AddActionButton(this, texts::kOkButton, &AssociationsDialog::accept);
+    ok->setDefault(true);
+    programButtons->addWidget(ok);
+
+    auto* grid = new QGridLayout(this);
+    auto* typeColumn = new QVBoxLayout;
+    typeColumn->addWidget(types_);
+    typeColumn->addWidget(description_);
+    grid->addLayout(typeColumn, 0, 0);
+    grid->addLayout(typeButtons, 0, 1);
+    auto* programColumn = new QVBoxLayout;
+    programColumn->addWidget(programEdit_);
+    programColumn->addWidget(programs_);
+    grid->addLayout(programColumn, 1, 0);
+    grid->addLayout(programButtons, 1, 1);
+}
+
+void AssociationsDialog::Refresh()
+{
+    const QSignalBlocker quietTypes(types_), quietPrograms(programs_), quietEdit(programEdit_);
+    types_->clear();
+    for (const std::string& type : form_.Types())
+        types_->addItem(Shown(type));
+    types_->setCurrentIndex(types_->findText(Shown(form_.SelectedType()), Qt::MatchExactly));
+    description_->setText(Shown(form_.Description()));
+    programs_->clear();
+    for (const std::string& entry : form_.ProgramEntries())
+        programs_->addItem(Shown(entry));
+    programs_->setCurrentRow(form_.SelectedProgram());
+    if (QListWidgetItem* chosen = programs_->currentItem())
+        programs_->scrollToItem(chosen);
+    programEdit_->setText(Shown(form_.ProgramText()));
+}
+
+void AssociationsDialog::AddNewType()
+{
+    AddFileTypeDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    form_.AddNewType(dialog.Text());
+    Refresh();
+}
+
+void AssociationsDialog::RemoveType()
+{
+    form_.RemoveType();
+    Refresh();
+}
+
+void AssociationsDialog::AddNewProgram()
+{
+    const std::string path = chooseProgram_ ? chooseProgram_(this) : std::string();
+    if (path.empty()) {
+        form_.Fill();
+        Refresh();
+        return;
+    }
+    AddProgramForm program = AddProgramForm::ForProgram(path);
+    AddProgramDialog dialog(program, prompter_, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    form_.AddProgram(program);
+    Refresh();
+}
+
+void AssociationsDialog::Associate()
+{
+    form_.Associate();
+    Refresh();
+}
+
+void AssociationsDialog::RemoveProgram()
+{
+    form_.RemoveProgram();
+    Refresh();
+}
+
+void AssociationsDialog::Help()
+{
+    if (openHelp_)
+        openHelp_(kHelpContext);
+}
+
+} // namespace virlo

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "AssociationsForm.h"
+#include "ProgramFileDialog.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace virlo {
+
+class MergedClasses;
+class Prompter;
+
+// "File Associations": the file types (a drop-down list), the description of the chosen type's
+// program, the programs (an edit line over a list), the buttons "Add New Type", "Remove Type",
+// "Add New Program To List", "Associate With Above Type", "Remove Program From List", "Help"
+// (context 80) and "OK", which only closes: every change is written when its button is pressed.
+// The controls show the AssociationsForm after every action.
+class AssociationsDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kHelpContext = 80;
+    using HelpOpener = std::function<void(int context)>;
+
+    AssociationsDialog(MergedClasses& classes, Prompter& prompter, HelpOpener openHelp,
+                       ProgramChooser chooseProgram = &ProgramFileDialog::ChooseProgram, QWidget* parent = nullptr);
+
+    const AssociationsForm& Form() const { return form_; }
+    QComboBox* TypeList() const { return types_; }
+    QLineEdit* DescriptionField() const { return description_; }
+    QLineEdit* ProgramEdit() const { return programEdit_; }
+    QListWidget* ProgramList() const { return programs_; }
+
+private:
+    void BuildControls();
+    // Shows the form in the controls.
+    void Refresh();
+    void AddNewType();
+    void RemoveType();
+    void AddNewProgram();
+    void Associate();
+    void RemoveProgram();
+    void Help();
+
+    AssociationsForm form_;
+    Prompter& prompter_;
+    HelpOpener openHelp_;
+    ProgramChooser chooseProgram_;
+    QComboBox* types_ = nullptr;
+    QLineEdit* description_ = nullptr;
+    QLineEdit* programEdit_ = nullptr;
+    QListWidget* programs_ = nullptr;
+};
+
+} // namespace virlo
