@@ -13,13 +13,16 @@ ProgramFileDialog::ProgramFileDialog(QWidget* parent) : QFileDialog(parent), fil
     setOption(QFileDialog::HideNameFilterDetails);
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
+    // The model first: setting it takes the dialog back to the file system's root.
+    setProxyModel(filter_);
     setDirectory(QString::fromLatin1(texts::kProgramsDirectory));
     const QString programs = QStringLiteral("%1 (*)").arg(QLatin1String(texts::kProgramsFilter));
     setNameFilters({programs, QStringLiteral("%1 (*)").arg(QLatin1String(texts::kAllFilesFilter))});
     selectNameFilter(programs);
-    setProxyModel(filter_);
-    connect(this, &QFileDialog::filterSelected, this,
-            [this, programs](const QString& filter) { filter_->SetProgramsOnly(filter == programs); });
+    // The filter arrives as shown, its "(*)" hidden.
+    connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+        filter_->SetProgramsOnly(filter.startsWith(QLatin1String(texts::kProgramsFilter)));
+    });
 }
 
 std::string ProgramFileDialog::ChooseProgram(QWidget* parent)

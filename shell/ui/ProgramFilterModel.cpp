@@ -4,6 +4,7 @@
 #include "ProgramFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 
 namespace virlo {
@@ -23,8 +24,10 @@ bool ProgramFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sour
     const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (!programsOnly_ || !files)
         return true;
-    const QModelIndex index = files->index(sourceRow, 0, sourceParent);
-    return files->isDir(index) || IsProgramFile(QFile::encodeName(files->filePath(index)).toStdString());
+    // Asked of the file itself: the model knows a directory as one only once it has read it, and
+    // the dialog looks for the directories of its path before that.
+    const QString path = files->filePath(files->index(sourceRow, 0, sourceParent));
+    return QFileInfo(path).isDir() || IsProgramFile(QFile::encodeName(path).toStdString());
 }
 
 } // namespace virlo

@@ -8,6 +8,7 @@
 #include "HelpWindow.h"
 #include "ModalDialogs.h"
 #include "SceneCanvas.h"
+#include "RecordingStarter.h"
 #include "SettingsCommands.h"
 #include "ViewFixture.h"
 
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -104,6 +106,8 @@ TEST_F(MainFrameTest, CommandsFollowTheirHandlers)
     EXPECT_TRUE(f.Action(Cmd::Home)->isEnabled());
     EXPECT_FALSE(f.Action(Cmd::Back)->isEnabled());
     EXPECT_TRUE(f.Action(Cmd::FormatDisk)->isEnabled());
+    EXPECT_TRUE(f.Action(Cmd::Associate)->isEnabled());
+    EXPECT_TRUE(f.Action(Cmd::LaunchApplication)->isEnabled());
     f.Action(Cmd::Up)->trigger();
     EXPECT_FLOAT_EQ(shownView->GetCamera().y, 6.0f);
     EXPECT_TRUE(f.Action(Cmd::Back)->isEnabled());
@@ -139,6 +143,42 @@ TEST_F(MainFrameTest, KeypadKeysTheShortcutsMissReachTheirCommands)
     QKeyEvent digit(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier);
     QApplication::sendEvent(shownView->Canvas(), &digit);
     EXPECT_FLOAT_EQ(shownView->GetCamera().y, 5.0f);
+}
+
+TEST_F(MainFrameTest, TheLaunchButtonAndTheAssociateCommandOpenTheirDialogs)
+{
+    const std::string tool = config.MakeFileWith("bin/tool", "#!/bin/sh\n");
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    profile->WriteString("LAUNCH_LIST", "PROGRAM0", tool);
+    ::setenv("VIRLO_CLASSES", (config / "classes.ini").c_str(), 1);
+    CMainFrame& f = Frame();
+    test::RecordingStarter recorder;
+    shownView->SetProcessStarter(recorder);
+
+    // The toolbar's button: the user picks the program and presses "Launch".
+    QStringList titles;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        titles << dialog->windowTitle();
+        if (auto* list = dialog->findChild<QListWidget*>(); list && list->count() > 0)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        for (auto* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == QStringLiteral("Launch") || button->text() == QStringLiteral("OK"))
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    user.start(50);
+    auto* toolBar = f.findChild<QToolBar*>();
+    QTest::mouseClick(toolBar->widgetForAction(f.Action(Cmd::LaunchApplication)), Qt::LeftButton);
+    ASSERT_EQ(recorder.starts.size(), 1u);
+    EXPECT_EQ(recorder.starts[0].program, tool);
+
+    f.Action(Cmd::Associate)->trigger();
+    user.stop();
+    ::unsetenv("VIRLO_CLASSES");
+    EXPECT_EQ(titles, QStringList({"Launch Program", "File Associations"}));
 }
 
 TEST_F(MainFrameTest, ClosingANormalWindowStoresItsPlace)
