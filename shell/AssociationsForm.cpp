@@ -64,6 +64,8 @@ void AssociationsForm::Fill()
     selectedProgram_ = -1;
     readable_ = classes_.Store().IsReadable();
     if (!readable_) {
+        if (onFilled_)
+            onFilled_();
         prompter_.Message(texts::kCannotOpenClasses, texts::kCaptionMessage, Prompter::Buttons::Ok,
                           Prompter::Icon::Exclamation);
         return;
@@ -78,6 +80,8 @@ void AssociationsForm::Fill()
         return CompareNoCase(a.text, b.text) < 0;
     });
     SelectProgram(0);
+    if (onFilled_)
+        onFilled_();
 }
 
 std::vector<std::string> AssociationsForm::ProgramEntries() const
@@ -172,10 +176,19 @@ bool AssociationsForm::AddProgram(const AddProgramForm& program)
     if (!values.empty() && classes_.DefaultValue(type).value_or("").empty())
         values.emplace_back(type, type);
     const bool written = values.empty() || classes_.SetDefaultValues(values);
+    const std::string chosenType = selectedType_;
     Fill();
-    if (!written)
+    if (!written) {
         Show(texts::kKeyNotAdded);
-    return written;
+        return false;
+    }
+    // Ready for "Associate": the type chosen before, and the new program.
+    if (std::find(types_.begin(), types_.end(), chosenType) != types_.end())
+        SelectType(chosenType);
+    for (size_t i = 0; i < programs_.size(); ++i)
+        if (SameText(programs_[i].programType, type))
+            SelectProgram(int(i) + 1);
+    return true;
 }
 
 bool AssociationsForm::CheckProgramText()

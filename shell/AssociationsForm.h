@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     // description is empty and "  <<None>>" is the chosen program. When the store cannot be read,
     // the message "VIRLO was not able to open the registration database, ..." and both lists empty.
     void Fill();
+    // Called at the end of every Fill, so that a dialog shows the new lists before a message that
+    // follows a change (a removal's message speaks of the lists as they are after it).
+    void OnFilled(std::function<void()> listener) { onFilled_ = std::move(listener); }
 
     const std::vector<std::string>& Types() const { return types_; }
     // The entry texts, "  <<None>>" first (empty only when the store could not be read).
@@ -66,8 +70,9 @@ public:
     // the program type named by the shorthand gets "<program> %1" as its open command when it can
     // open, "<program> /p %1" as its print command when it can print, and the shorthand as its
     // description unless it has one already, so it can be associated at once. The program path is
-    // quoted in the commands when it needs to be. Then the lists are filled again. False (with the
-    // message "Your new key could not be added ...") when the store could not be written.
+    // quoted in the commands when it needs to be. Then the lists are filled again, with the type
+    // that was chosen still chosen and the new program's entry chosen, ready for "Associate". False
+    // (with the message "Your new key could not be added ...") when the store could not be written.
     bool AddProgram(const AddProgramForm& program);
     // "Associate With Above Type": the chosen type's program becomes the program of the edit
     // line's entry; then the lists are filled again and the type is chosen again.
@@ -100,6 +105,7 @@ private:
 
     MergedClasses& classes_;
     Prompter& prompter_;
+    std::function<void()> onFilled_;
     bool readable_ = false;
     std::vector<std::string> types_;
     std::vector<ProgramEntry> programs_; // without "  <<None>>"

@@ -44,8 +44,8 @@ AssociationsDialog::AssociationsDialog(MergedClasses& classes, Prompter& prompte
 {
     setWindowTitle(texts::kAssociationsTitle);
     BuildControls();
+    form_.OnFilled([this] { Refresh(); });
     form_.Fill();
-    Refresh();
 }
 
 void AssociationsDialog::BuildControls()

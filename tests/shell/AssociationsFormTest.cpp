@@ -173,6 +173,12 @@ TEST_F(AssociationsFormTest, AnAddedProgramCanBeAssociatedAtOnceAndOpensItsFiles
     form.Associate();
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(classes->Store().DefaultValue(".zzdoc"), "vim9");
+    // Adding a program keeps the chosen type and chooses the new program, ready to associate.
+    AddProgram("other", "/usr/bin/other");
+    EXPECT_EQ(form.SelectedType(), ".zzdoc");
+    EXPECT_EQ(form.ProgramText(), "other (/usr/bin/other %1)");
+    ChooseEntry(entry);
+    form.Associate();
     EXPECT_EQ(form.SelectedType(), ".zzdoc"); // chosen again, showing its new program
     EXPECT_EQ(form.Description(), "vim9");
     EXPECT_EQ(form.ProgramEntries()[size_t(form.SelectedProgram())], entry);

@@ -163,8 +163,15 @@ TEST_F(AssociationsDialogTest, AUserAddsATypeAndAProgramAndAssociatesThem)
     EXPECT_EQ(classes->DefaultValue("vim9\\shell\\print\\command"), "/usr/local/bin/vim9 /p %1");
     EXPECT_EQ(dialog.ProgramList()->findItems("vim9 (/usr/local/bin/vim9 %1)", Qt::MatchExactly).size(), 1);
 
-    // The user picks the type, clicks the program and associates them.
+    // The type stays chosen and the new program is chosen: the user associates them. Then does it
+    // again with a click on the program.
+    EXPECT_EQ(dialog.TypeList()->currentText(), ".zzdoc");
+    EXPECT_EQ(dialog.ProgramEdit()->text(), "vim9 (/usr/local/bin/vim9 %1)");
+    Click(ButtonOf(&dialog, "Associate With Above Type"));
+    EXPECT_EQ(classes->DefaultValue(".zzdoc"), "vim9");
+    ASSERT_TRUE(classes->SetDefaultValue(".zzdoc", ""));
     ChooseType(dialog.TypeList(), ".zzdoc");
+    EXPECT_EQ(dialog.ProgramEdit()->text(), "  <<None>>");
     const QList<QListWidgetItem*> found = dialog.ProgramList()->findItems("vim9 (/usr/local/bin/vim9 %1)", Qt::MatchExactly);
     ASSERT_EQ(found.size(), 1);
     ClickRow(dialog.ProgramList(), dialog.ProgramList()->row(found[0]));
