@@ -58,6 +58,15 @@ void LaunchListBox::Reload()
     viewport()->update();
 }
 
+void LaunchListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Qt makes the first item current, unselected, when the list gets the focus: the arrow keys
+    // would then start from it, and Down would pass over the first program.
+    if (selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
 int LaunchListBox::CurrentItem() const
 {
     const QList<QListWidgetItem*> chosen = selectedItems();

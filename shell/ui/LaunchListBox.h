@@ -12,7 +12,8 @@ class Launcher;
 // LaunchItemDelegate with the icon FileIcon gives the program (the generic program icon when there
 // is none) and the program's file name; the full path is the item's tool tip. Items are as tall as
 // the platform's menu bar; border and both scroll bars as needed. A double-click on an item emits
-// ItemLaunched with its index; one on empty space does nothing.
+// ItemLaunched with its index; one on empty space does nothing. Reached with the keyboard, the list
+// has no current item until an arrow key picks one, so the first Down picks the first program.
 class LaunchListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -28,6 +29,9 @@ public:
 
 signals:
     void ItemLaunched(int index);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     const LaunchList& list_;

@@ -271,6 +271,16 @@ TEST_F(LaunchDialogTest, ItemsShowIconAndNameAndTheCurrentOneIsCyan)
     EXPECT_EQ(list->visualItemRect(list->item(0)).height(), LaunchListBox::MenuBarHeight());
     EXPECT_EQ(list->CurrentItem(), -1);
 
+    // From the keyboard: Tab into the list, and the first Down picks the first program.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ButtonOf(dialog.get(), "Cancel")->setFocus();
+    QTest::keyClick(ButtonOf(dialog.get(), "Cancel"), Qt::Key_Tab);
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(list->CurrentItem(), -1);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->CurrentItem(), 0);
+
     ClickRow(list, 1);
     EXPECT_EQ(list->CurrentItem(), 1);
     const QImage shot = list->viewport()->grab().toImage();
