@@ -57,6 +57,7 @@ std::optional<std::string> AssociationsForm::EntryTextOf(const std::string& prog
 void AssociationsForm::Fill()
 {
     types_.clear();
+    desktopTypes_.clear();
     programs_.clear();
     selectedType_.clear();
     description_.clear();
@@ -71,10 +72,12 @@ void AssociationsForm::Fill()
         return;
     }
     for (const std::string& name : classes_.Subkeys("")) {
-        if (name.starts_with('.'))
+        if (name.starts_with('.')) {
             types_.push_back(name); // Subkeys sorts them already
-        else if (std::optional<std::string> text = EntryTextOf(name))
-            programs_.push_back({std::move(*text), name});
+            desktopTypes_.push_back(classes_.IsDesktopKey(name));
+        } else if (std::optional<std::string> text = EntryTextOf(name)) {
+            programs_.push_back({std::move(*text), name, classes_.IsDesktopKey(name)});
+        }
     }
     std::stable_sort(programs_.begin(), programs_.end(), [](const ProgramEntry& a, const ProgramEntry& b) {
         return CompareNoCase(a.text, b.text) < 0;
@@ -94,6 +97,16 @@ std::vector<std::string> AssociationsForm::ProgramEntries() const
     for (const ProgramEntry& entry : programs_)
         entries.push_back(entry.text);
     return entries;
+}
+
+bool AssociationsForm::IsDesktopType(int index) const
+{
+    return index >= 0 && index < int(desktopTypes_.size()) && desktopTypes_[size_t(index)];
+}
+
+bool AssociationsForm::IsDesktopProgram(int index) const
+{
+    return index >= 1 && index <= int(programs_.size()) && programs_[size_t(index) - 1].fromDesktop;
 }
 
 void AssociationsForm::SelectProgram(int index)

@@ -39,6 +39,11 @@ public:
     const std::vector<std::string>& Types() const { return types_; }
     // The entry texts, "  <<None>>" first (empty only when the store could not be read).
     std::vector<std::string> ProgramEntries() const;
+    // Whether the listed type at `index` of Types(), or the program entry at `index` of
+    // ProgramEntries() ("  <<None>>" is not), comes from the desktop's associations: removing it
+    // only hides it in this program. False for an index out of range.
+    bool IsDesktopType(int index) const;
+    bool IsDesktopProgram(int index) const;
     // The chosen type as listed; "" for none.
     const std::string& SelectedType() const { return selectedType_; }
     // The description of the chosen type's program ("" when it has none, or no type is chosen).
@@ -90,6 +95,7 @@ private:
     struct ProgramEntry {
         std::string text;
         std::string programType;
+        bool fromDesktop = false;
     };
 
     // The entry text of a program type; nothing when it has neither an open nor a print command.
@@ -108,6 +114,7 @@ private:
     std::function<void()> onFilled_;
     bool readable_ = false;
     std::vector<std::string> types_;
+    std::vector<bool> desktopTypes_; // parallel to types_
     std::vector<ProgramEntry> programs_; // without "  <<None>>"
     std::string selectedType_;
     std::string description_;

@@ -62,6 +62,13 @@ inline constexpr const char* kDesktopProgramHidden =
     "is no longer listed here, and VIRLO no longer opens the file types associated with it until you associate them "
     "with another program.  Your desktop's other programs still use it.";
 
+// How the dialog marks what comes from the desktop's associations (shown in italics).
+inline constexpr const char* kDesktopKeysNote =
+    "Types and programs in italics come from your desktop's file associations, which VIRLO does not change: "
+    "removing one here only hides it in VIRLO.";
+inline constexpr const char* kDesktopKeyTip =
+    "From your desktop's file associations.  Removing it here hides it in VIRLO; your desktop keeps it.";
+
 inline constexpr const char* kLaunchTitle = "Launch Program";
 inline constexpr const char* kLaunchButton = "Launch";
 inline constexpr const char* kAddProgramButton = "Add Program";

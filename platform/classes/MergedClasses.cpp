@@ -66,7 +66,7 @@ MergedClasses::Removal MergedClasses::RemoveKey(const std::string& path)
 {
     if (FoldedKeyPath(path).empty() || !HasKey(path))
         return Removal::Missing;
-    if (desktop_->HasKey(path))
+    if (IsDesktopKey(path))
         return store_.DeleteAndHide(path) ? Removal::Hidden : Removal::Failed;
     return store_.DeleteKey(path) ? Removal::Removed : Removal::Failed;
 }

@@ -44,6 +44,9 @@ public:
     bool SetDefaultValues(const std::vector<std::pair<std::string, std::string>>& values);
     // Removes the key with every key below it, as far as this program can: see Removal.
     Removal RemoveKey(const std::string& path);
+    // Whether the desktop's associations have the key (shown or hidden), so that removing it can
+    // only hide it.
+    bool IsDesktopKey(const std::string& path) const { return desktop_->HasKey(path); }
 
     ClassesStore& Store() { return store_; }
     const ClassesStore& Store() const { return store_; }

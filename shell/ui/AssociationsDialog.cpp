@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVariant>
 #include <QVBoxLayout>
 
 namespace virlo {
@@ -86,6 +87,9 @@ void AssociationsDialog::BuildControls()
     ok->setDefault(true);
     programButtons->addWidget(ok);
 
+    desktopNote_ = new QLabel(texts::kDesktopKeysNote, this);
+    desktopNote_->setWordWrap(true);
+
     auto* grid = new QGridLayout(this);
     auto* typeColumn = new QVBoxLayout;
     typeColumn->addWidget(types_);
@@ -97,23 +101,54 @@ void AssociationsDialog::BuildControls()
     programColumn->addWidget(programs_);
     grid->addLayout(programColumn, 1, 0);
     grid->addLayout(programButtons, 1, 1);
+    grid->addWidget(desktopNote_, 2, 0, 1, 2);
+}
+
+void AssociationsDialog::MarkDesktopKey(const std::function<void(int, const QVariant&, int)>& setData, int index,
+                                        bool fromDesktop) const
+{
+    // Every item gets its font: the closed type list turns italic for a desktop type, and the
+    // others must not follow it.
+    QFont shown = font();
+    shown.setItalic(fromDesktop);
+    setData(index, shown, Qt::FontRole);
+    if (fromDesktop)
+        setData(index, QString::fromUtf8(texts::kDesktopKeyTip), Qt::ToolTipRole);
 }
 
 void AssociationsDialog::Refresh()
 {
     const QSignalBlocker quietTypes(types_), quietPrograms(programs_), quietEdit(programEdit_);
     types_->clear();
-    for (const std::string& type : form_.Types())
+    const auto setTypeData = [this](int i, const QVariant& value, int role) { types_->setItemData(i, value, role); };
+    for (const std::string& type : form_.Types()) {
         types_->addItem(Shown(type));
+        MarkDesktopKey(setTypeData, types_->count() - 1, form_.IsDesktopType(types_->count() - 1));
+    }
     types_->setCurrentIndex(types_->findText(Shown(form_.SelectedType()), Qt::MatchExactly));
+    ShowTypeMark();
     description_->setText(Shown(form_.Description()));
     programs_->clear();
-    for (const std::string& entry : form_.ProgramEntries())
+    const auto setProgramData = [this](int i, const QVariant& value, int role) { programs_->item(i)->setData(role, value); };
+    for (const std::string& entry : form_.ProgramEntries()) {
         programs_->addItem(Shown(entry));
+        MarkDesktopKey(setProgramData, programs_->count() - 1, form_.IsDesktopProgram(programs_->count() - 1));
+    }
     programs_->setCurrentRow(form_.SelectedProgram());
     if (QListWidgetItem* chosen = programs_->currentItem())
         programs_->scrollToItem(chosen);
     programEdit_->setText(Shown(form_.ProgramText()));
+}
+
+void AssociationsDialog::ShowTypeMark()
+{
+    // The closed drop-down shows the chosen type as the list does.
+    const int index = types_->currentIndex();
+    const bool fromDesktop = form_.IsDesktopType(index);
+    QFont shown = types_->font();
+    shown.setItalic(fromDesktop);
+    types_->setFont(shown);
+    types_->setToolTip(fromDesktop ? QString::fromUtf8(texts::kDesktopKeyTip) : QString());
 }
 
 void AssociationsDialog::AddNewType()

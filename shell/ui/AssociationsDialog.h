@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -21,7 +22,9 @@ class Prompter;
 // program, the programs (an edit line over a list), the buttons "Add New Type", "Remove Type",
 // "Add New Program To List", "Associate With Above Type", "Remove Program From List", "Help"
 // (context 80) and "OK", which only closes: every change is written when its button is pressed.
-// The controls show the AssociationsForm after every action.
+// The controls show the AssociationsForm after every action. Types and programs that come from the
+// desktop's associations are in italics, with a tool tip and a note under the lists saying that
+// removing them only hides them.
 class AssociationsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,11 +39,18 @@ public:
     QLineEdit* DescriptionField() const { return description_; }
     QLineEdit* ProgramEdit() const { return programEdit_; }
     QListWidget* ProgramList() const { return programs_; }
+    QLabel* DesktopNote() const { return desktopNote_; }
 
 private:
     void BuildControls();
     // Shows the form in the controls.
     void Refresh();
+    // What comes from the desktop's associations is shown in italics with a tool tip saying that
+    // removing it only hides it; `setData` sets a role of the item at `index`.
+    void MarkDesktopKey(const std::function<void(int, const QVariant&, int)>& setData, int index,
+                        bool fromDesktop) const;
+    // The closed type list in italics (with the tool tip) when the chosen type is the desktop's.
+    void ShowTypeMark();
     void AddNewType();
     void RemoveType();
     void AddNewProgram();
@@ -56,6 +66,7 @@ private:
     QLineEdit* description_ = nullptr;
     QLineEdit* programEdit_ = nullptr;
     QListWidget* programs_ = nullptr;
+    QLabel* desktopNote_ = nullptr;
 };
 
 } // namespace virlo

@@ -273,10 +273,7 @@ namespace {
 const std::set<int> kEnabledByRule = {Cmd::Back, Cmd::Copy, Cmd::Move, Cmd::Delete};
 // Commands still being built, with who builds them: shown disabled until they arrive. Remove a
 // mark when its command lands.
-const std::map<int, const char*> kStillBeingBuilt = {
-    {Cmd::Associate, "shell"},
-    {Cmd::LaunchApplication, "shell"},
-};
+const std::map<int, const char*> kStillBeingBuilt = {};
 
 // The heading at the top of the help window's visible text.
 QString TopHeading(HelpWindow& help)

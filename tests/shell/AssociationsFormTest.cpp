@@ -310,7 +310,17 @@ TEST_F(AssociationsFormTest, DesktopTypesAndProgramsAreHiddenNotDeleted)
 
     // Our own association for ".txt" over the desktop's: removing takes ours and hides theirs.
     ASSERT_TRUE(classes->SetDefaultValue(".txt", "mine"));
+    form.AddNewType("zzown");
     form.Fill();
+    // The lists tell which keys are the desktop's: removing those can only hide them.
+    const auto typeIndex = [this](const std::string& type) {
+        return int(std::find(form.Types().begin(), form.Types().end(), type) - form.Types().begin());
+    };
+    EXPECT_TRUE(form.IsDesktopType(typeIndex(".txt")));
+    EXPECT_FALSE(form.IsDesktopType(typeIndex(".zzown")));
+    EXPECT_TRUE(form.IsDesktopProgram(EntryIndex(PlainTextEntry())));
+    EXPECT_FALSE(form.IsDesktopProgram(0));
+    EXPECT_FALSE(form.IsDesktopType(-1));
     form.SelectType(".txt");
     prompter.shown.clear();
     prompter.script = {Prompter::Answer::Cancel};

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QAbstractItemView>
 #include <QListWidget>
@@ -182,10 +183,25 @@ TEST_F(AssociationsDialogTest, AUserAddsATypeAndAProgramAndAssociatesThem)
     EXPECT_EQ(dialog.DescriptionField()->text(), "vim9");
     EXPECT_EQ(dialog.ProgramList()->currentItem()->text(), "vim9 (/usr/local/bin/vim9 %1)");
 
-    // Moving to the desktop's ".txt" shows its program.
+    // Moving to the desktop's ".txt" shows its program. What comes from the desktop is in italics,
+    // with a tip and a note saying that removing it only hides it; the user's own is not.
+    EXPECT_FALSE(dialog.TypeList()->font().italic());
     ChooseType(dialog.TypeList(), ".txt");
     EXPECT_EQ(dialog.ProgramEdit()->text(), QString::fromStdString(PlainTextEntry()));
     EXPECT_FALSE(dialog.DescriptionField()->text().isEmpty());
+    EXPECT_TRUE(dialog.TypeList()->font().italic());
+    EXPECT_TRUE(dialog.TypeList()->toolTip().contains("hides it in VIRLO"));
+    const auto italic = [](const QVariant& font) { return font.value<QFont>().italic(); };
+    EXPECT_TRUE(italic(dialog.TypeList()->itemData(dialog.TypeList()->currentIndex(), Qt::FontRole)));
+    EXPECT_FALSE(italic(dialog.TypeList()->itemData(dialog.TypeList()->findText(".zzdoc"), Qt::FontRole)));
+    EXPECT_TRUE(italic(dialog.ProgramList()->currentItem()->data(Qt::FontRole)));
+    EXPECT_FALSE(dialog.ProgramList()->currentItem()->toolTip().isEmpty());
+    const QList<QListWidgetItem*> own = dialog.ProgramList()->findItems("vim9 (/usr/local/bin/vim9 %1)", Qt::MatchExactly);
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_FALSE(italic(own[0]->data(Qt::FontRole)));
+    EXPECT_TRUE(own[0]->toolTip().isEmpty());
+    EXPECT_TRUE(dialog.DesktopNote()->isVisible());
+    EXPECT_TRUE(dialog.DesktopNote()->text().startsWith("Types and programs in italics come from your desktop"));
 
     Click(ButtonOf(&dialog, "Help"));
     EXPECT_EQ(helpContexts, std::vector<int>{80});
