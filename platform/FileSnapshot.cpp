@@ -61,12 +61,15 @@ bool FileSnapshot::Refresh()
     const Stamp stamp {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
     if (last_ && last_->settled && last_->stamp == stamp)
         return false;
-    bytes_ = ReadAll(fd.get(), static_cast<size_t>(st.st_size));
+    std::string bytes = ReadAll(fd.get(), static_cast<size_t>(st.st_size));
+    // Right after a write every look reads the file again; what was made from the same bytes stays.
+    const bool sameBytes = last_ && last_->stamp && bytes == bytes_;
+    bytes_ = std::move(bytes);
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     const int64_t sinceChange = Nanoseconds(now) - std::max(Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim));
     last_ = Read{stamp, std::abs(sinceChange) > kSettleNanoseconds};
-    return true;
+    return !sameBytes;
 }
 
 } // namespace virlo

@@ -19,8 +19,9 @@ public:
     explicit FileSnapshot(std::string path) : path_(std::move(path)) {}
 
     const std::string& Path() const { return path_; }
-    // Looks at the file; true when Bytes() was read afresh (or emptied) by this call, so that what
-    // was made from the bytes must be made again.
+    // Looks at the file; true when Bytes() changed by this call (read afresh with other bytes, or
+    // emptied), so that what was made from the bytes must be made again. The first call, and the
+    // first after Forget, is true.
     bool Refresh();
     const std::string& Bytes() const { return bytes_; }
     // Makes the next Refresh read the file, whatever its stamp (after this program wrote it).
