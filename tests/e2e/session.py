@@ -58,6 +58,13 @@ def read_text(path):
         return None
 
 
+def keys(*names):
+    """Presses the keys one after the other, as a user types them."""
+    for name in names:
+        xdotool("key", name)
+        time.sleep(0.3)
+
+
 def click(x, y, repeat=1):
     xdotool("mousemove", x, y)
     time.sleep(0.2)

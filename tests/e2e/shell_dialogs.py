@@ -9,11 +9,10 @@ Usage: shell_dialogs.py PATH_TO_VIRLO   (DISPLAY must name a running X server, e
 """
 import os
 import sys
-import time
 
 import screen
 from end_to_end import drawer_faces
-from session import Program, click, find_window, read_text, wait_for, xdotool
+from session import Program, click, find_window, keys, read_text, wait_for, xdotool
 
 
 # Every option at its default; only the window's place is fixed.
@@ -34,12 +33,6 @@ def make_program(work):
         f.write('#!/bin/sh\necho "started $*" >> "%s"\n' % os.path.join(work, "started.log"))
     os.chmod(path, 0o755)
     return path
-
-
-def keys(*names):
-    for name in names:
-        xdotool("key", name)
-        time.sleep(0.3)
 
 
 def open_from_file_menu(wid, key, title):
