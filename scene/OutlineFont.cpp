@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -188,6 +189,12 @@ void DecodeUtf8(const std::string& text, std::vector<char32_t>& out)
     out.assign(ucs4.begin(), ucs4.end());
 }
 
+void OutlineFont::Changed()
+{
+    static std::atomic<uint64_t> lastGeneration {0};
+    generation_ = ++lastGeneration;
+}
+
 bool OutlineFont::BuildFont(const std::string& face, bool lines, float deviation)
 {
     DeleteFontLists();
@@ -215,6 +222,7 @@ bool OutlineFont::BuildFont(const std::string& face, bool lines, float deviation
 
 void OutlineFont::DeleteFontLists()
 {
+    Changed();
     prebuilt_.Reset();
     prebuiltGlyphs_.clear();
     extra_.clear();
@@ -239,10 +247,14 @@ void OutlineFont::CompileGlyph(char32_t code, Glyph& glyph)
             ink.y1 = std::max(ink.y1, y);
         }
     if (!ink.empty) {
+        const InkReach before = reach_;
         reach_.left = std::min(reach_.left, ink.x0);
         reach_.right = std::max(reach_.right, ink.x1 - advance);
         reach_.bottom = std::min(reach_.bottom, ink.y0);
         reach_.top = std::max(reach_.top, ink.y1);
+        if (reach_.left != before.left || reach_.right != before.right
+            || reach_.bottom != before.bottom || reach_.top != before.top)
+            Changed();
     }
     glNewList(glyph.list, GL_COMPILE);
     if (lines_) {

@@ -68,6 +68,9 @@ public:
     // The widest advance of the characters 0 to 254, in ems.
     float MaxAdvance() const { return maxAdvance_; }
     const InkReach& Reach() const { return reach_; }
+    // A number that changes whenever the lists are built or deleted and whenever a glyph built
+    // on demand widens Reach; no two fonts ever share one.
+    uint64_t Generation() const { return generation_; }
     // The family the face resolved to.
     QString ResolvedFamily() const;
 
@@ -80,12 +83,14 @@ private:
     const Glyph& GlyphOf(char32_t code);
     // Compiles the glyph of `code` into `glyph.list` and fills in its advance and ink.
     void CompileGlyph(char32_t code, Glyph& glyph);
+    void Changed();
 
     QFont font_;
     bool lines_ = false;
     float deviation_ = 0.1f;
     float maxAdvance_ = 0;
     InkReach reach_;
+    uint64_t generation_ = 0;
     DisplayListRange prebuilt_;
     std::vector<Glyph> prebuiltGlyphs_;
     std::unordered_map<char32_t, std::pair<DisplayListRange, Glyph>> extra_;

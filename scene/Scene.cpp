@@ -8,6 +8,7 @@
 #include "Settings.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace virlo {
 
@@ -43,8 +44,15 @@ bool HasBox(const FileEntry& entry, const Settings& settings)
 
 } // namespace
 
+void Scene::Changed()
+{
+    static std::atomic<uint64_t> lastGeneration {0};
+    generation_ = ++lastGeneration;
+}
+
 SceneObject& Scene::Append()
 {
+    Changed();
     objects_.push_back(std::make_unique<SceneObject>());
     return *objects_.back();
 }
@@ -164,12 +172,14 @@ void Scene::BuildFileDrawers(const DriveTree& tree, const Settings& settings,
 
 void Scene::RemoveFileDrawers()
 {
+    Changed();
     while (!objects_.empty() && objects_.back()->kind >= FileDrawer)
         objects_.pop_back();
 }
 
 void Scene::RemoveAll()
 {
+    Changed();
     objects_.clear();
     drawersShown_ = false;
 }
@@ -178,6 +188,7 @@ bool Scene::UpdateBoxHeight(const FileEntry* entry, const Settings& settings)
 {
     for (const auto& o : objects_) {
         if (o->entry == entry && o->kind == DirectoryBox) {
+            Changed();
             o->width = settings.wide;
             o->height = settings.height * BoxFileCount(*entry, settings);
             o->depth = settings.deep;

@@ -3,6 +3,7 @@
 
 #include "SceneObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,15 +54,20 @@ public:
     SceneObject* FindDirectoryByName(const std::string& name) const;
 
     bool DrawersShown() const { return drawersShown_; }
+    // A number that changes whenever this class adds, removes or resizes an object; no two scenes
+    // ever share one, so a value names one state of one scene.
+    uint64_t Generation() const { return generation_; }
     size_t Size() const { return objects_.size(); }
     SceneObject& At(size_t i) const { return *objects_[i]; }
     const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
 
 private:
     SceneObject& Append();
+    void Changed();
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     bool drawersShown_ = false;
+    uint64_t generation_ = 0;
 };
 
 } // namespace virlo

@@ -9,6 +9,7 @@
 #include <GL/gl.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace virlo {
@@ -120,12 +121,41 @@ void LabelMatrix::Transform(float x, float y, float out[3]) const
         out[row] = m[row] * x + m[4 + row] * y + m[12 + row];
 }
 
+Bounds Bounds::Between(float x1, float y1, float z1, float x2, float y2, float z2)
+{
+    return {{std::min(x1, x2), std::min(y1, y2), std::min(z1, z2)},
+            {std::max(x1, x2), std::max(y1, y2), std::max(z1, z2)}};
+}
+
+Bounds Bounds::Empty()
+{
+    // Finite, so that a plane test on it multiplies no infinity by a zero.
+    constexpr float big = std::numeric_limits<float>::max();
+    return {{big, big, big}, {-big, -big, -big}};
+}
+
+void Bounds::Add(const Bounds& b)
+{
+    if (b.min[0] > b.max[0]) // empty
+        return;
+    Add(b.min);
+    Add(b.max);
+}
+
 void Bounds::Add(const float p[3])
 {
     for (int i = 0; i < 3; ++i) {
         min[i] = std::min(min[i], p[i]);
         max[i] = std::max(max[i], p[i]);
     }
+}
+
+DrawerFace DrawerFaceOf(const SceneObject& d, bool pulledOut)
+{
+    DrawerFace f {d.x + 0.02f, d.Right() - 0.02f, d.y + 0.005f, d.Top() - 0.005f, d.z, d.Front()};
+    if (pulledOut)
+        f.front += 0.2f;
+    return f;
 }
 
 int DirectoryLabels(const SceneObject& box, const Settings& settings, Label out[5])

@@ -16,6 +16,9 @@ struct Settings;
 struct DrawerFace {
     float left, right, bottom, top, back, front;
 };
+// The faces of `drawer`; `pulledOut` (a selected file) brings the front 0.2 towards the viewer, its
+// back staying.
+DrawerFace DrawerFaceOf(const SceneObject& drawer, bool pulledOut);
 
 // Where one label goes: from the identity, a few translations, rotations (degrees about an axis)
 // and scales, applied in order; the text then runs along +x from the origin, one unit per em.
@@ -32,7 +35,13 @@ struct Label {
 // An axis-aligned box in world units.
 struct Bounds {
     float min[3], max[3];
+    // The box from (x1, y1, z1) to (x2, y2, z2), corners in any order.
+    static Bounds Between(float x1, float y1, float z1, float x2, float y2, float z2);
+    // A box that holds nothing: adding it changes no box, and the first point or non-empty box
+    // added to it becomes it.
+    static Bounds Empty();
     void Add(const float p[3]);
+    void Add(const Bounds& b);
 };
 
 // The labels of a directory box: the front one always; back and floor unless DIRNAMEFACEONLY;

@@ -19,30 +19,12 @@ namespace {
 
 constexpr Color kSelectedStrip = {1.0f, 0.5f, 0.0f, 1.0f};
 constexpr float kFloorDesignY = 0.001f;
-// No detail line is longer than this many characters (two 64-bit numbers, a date, four flags).
-constexpr float kMaxDetailCharacters = 96;
 // Objects this close outside the view volume are still sent.
 constexpr float kCullMargin = 0.01f;
 
-DrawerFace InsetDrawer(const SceneObject& d)
+bool PulledOut(const SceneObject& drawer)
 {
-    DrawerFace f {d.x + 0.02f, d.Right() - 0.02f, d.y + 0.005f, d.Top() - 0.005f, d.z, d.Front()};
-    if (d.entry && d.entry->selected)
-        f.front += 0.2f; // pulled out towards the viewer; its back stays
-    return f;
-}
-
-Bounds BoxBounds(float x1, float y1, float z1, float x2, float y2, float z2)
-{
-    Bounds b {{std::min(x1, x2), std::min(y1, y2), std::min(z1, z2)},
-              {std::max(x1, x2), std::max(y1, y2), std::max(z1, z2)}};
-    return b;
-}
-
-void Merge(Bounds& into, const Bounds& b)
-{
-    into.Add(b.min);
-    into.Add(b.max);
+    return drawer.entry && drawer.entry->selected;
 }
 
 } // namespace
@@ -65,16 +47,28 @@ void SceneRenderer::DrawScene(const Scene& scene, const Settings& settings)
     else
         glyphCuller_.reset();
     DrawFloor(settings);
-    for (const auto& object : scene.Objects()) {
-        if (object->kind < DirectoryBox || object->kind > ParentLink)
-            continue;
-        if (culling_ && !MayBeVisible(*object, settings))
-            continue;
-        if (object->kind == DirectoryBox)
-            DrawDirectoryBox(*object, settings);
-        else
-            DrawDrawer(*object);
+    if (!culling_) {
+        for (size_t i = 0; i < scene.Size(); ++i)
+            DrawObject(scene.At(i), settings);
+        return;
     }
+    bounds_.Update(scene, font_, settings);
+    for (size_t run = 0; run < bounds_.Runs(); ++run) {
+        if (!Inside(bounds_.OfRun(run)))
+            continue;
+        const size_t end = std::min(scene.Size(), (run + 1) * SceneBounds::kRun);
+        for (size_t i = run * SceneBounds::kRun; i < end; ++i)
+            if (Inside(bounds_.Of(i)))
+                DrawObject(scene.At(i), settings);
+    }
+}
+
+void SceneRenderer::DrawObject(const SceneObject& object, const Settings& settings)
+{
+    if (object.kind == DirectoryBox)
+        DrawDirectoryBox(object, settings);
+    else if (object.kind >= FileDrawer && object.kind <= ParentLink)
+        DrawDrawer(object);
 }
 
 void SceneRenderer::DrawFloor(const Settings& settings)
@@ -136,7 +130,7 @@ void SceneRenderer::DrawDirectoryBox(const SceneObject& box, const Settings& set
 void SceneRenderer::DrawDrawer(const SceneObject& drawer)
 {
     glLoadIdentity();
-    const DrawerFace f = InsetDrawer(drawer);
+    const DrawerFace f = DrawerFaceOf(drawer, PulledOut(drawer));
     if (f.front != drawer.Front()) {
         state_.fillColor = kSelectedStrip;
         const float z = f.front + 0.0001f;
@@ -154,39 +148,6 @@ void SceneRenderer::DrawDrawer(const SceneObject& drawer)
         const std::string detail = DetailLine(*drawer.entry);
         DrawLabel(DrawerDetailLabel(f, detail), font_, state_, Culler());
     }
-}
-
-bool SceneRenderer::MayBeVisible(const SceneObject& o, const Settings& settings)
-{
-    if (o.kind == DirectoryBox) {
-        Bounds b = BoxBounds(o.x - 0.001f, o.y - 0.001f, o.z - 0.001f, o.Right() + 0.001f,
-                             o.Top() + 0.001f, o.Front() + 0.001f);
-        // Labels only widen the bounds: a box in view needs no look at them.
-        const bool boxInside = Inside(b);
-        if (boxInside || !font_.Built())
-            return boxInside;
-        Label labels[5];
-        const int n = DirectoryLabels(o, settings, labels);
-        const float advance = font_.Advance(o.name);
-        for (int i = 0; i < n; ++i)
-            Merge(b, LabelBounds(labels[i], advance, font_.Reach()));
-        return Inside(b);
-    }
-    // A drawer: its face, pulled out or not, and its labels to the right of its left edge, the
-    // detail line taken at its longest.
-    const DrawerFace f = InsetDrawer(o);
-    Bounds b = BoxBounds(f.left - 0.001f, f.bottom - 0.001f, f.back - 0.001f, f.right + 0.001f,
-                         f.top + 0.001f, f.front + 0.001f);
-    if (Inside(b)) // labels only widen the bounds
-        return true;
-    const Label name = DrawerNameLabel(o, f);
-    Merge(b, LabelBounds(name, font_.Advance(o.name), font_.Reach()));
-    if (o.kind == DetailedFileDrawer) {
-        const std::string none;
-        Merge(b, LabelBounds(DrawerDetailLabel(f, none),
-                             kMaxDetailCharacters * font_.MaxAdvance(), font_.Reach()));
-    }
-    return Inside(b);
 }
 
 void SceneRenderer::LoadViewVolume()
@@ -244,7 +205,7 @@ int32_t SceneRenderer::PickAt(Scene& scene)
         o.id = static_cast<int32_t>(name);
         if (o.kind < DirectoryBox || o.kind > ParentLink)
             continue;
-        const Bounds b = BoxBounds(o.x, o.y, o.z, o.Right(), o.Top(), o.Front());
+        const Bounds b = Bounds::Between(o.x, o.y, o.z, o.Right(), o.Top(), o.Front());
         if (culling_ && !Inside(b))
             continue;
         glLoadIdentity();

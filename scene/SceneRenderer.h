@@ -2,6 +2,7 @@
 #pragma once
 
 #include "GlyphCuller.h"
+#include "SceneBounds.h"
 #include "SceneLabels.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ struct Settings;
 // The drawing pass and the picking pass over a Scene, in the current context, through the
 // projection already loaded by RenderState::SetProjection. Objects wholly outside the view volume
 // are skipped: they would not reach a single pixel or hit, so the picture and the picks stay
-// exactly what sending every object would give.
+// exactly what sending every object would give. Where each object's labels may reach is worked
+// out once per layout and font (SceneBounds), not in every frame.
 class SceneRenderer {
 public:
     SceneRenderer(RenderState& state, OutlineFont& font) : state_(state), font_(font) {}
@@ -37,8 +39,8 @@ private:
     void DrawFloor(const Settings& settings);
     void DrawDirectoryBox(const SceneObject& box, const Settings& settings);
     void DrawDrawer(const SceneObject& drawer);
-    // Whether anything `object` draws, labels included, may lie inside the view volume.
-    bool MayBeVisible(const SceneObject& object, const Settings& settings);
+    // A directory box, a drawer or the parent link; nothing for any other kind.
+    void DrawObject(const SceneObject& object, const Settings& settings);
     bool Inside(const Bounds& b) const;
     void LoadViewVolume();
     GlyphCuller* Culler() { return glyphCuller_ ? &*glyphCuller_ : nullptr; }
@@ -48,6 +50,7 @@ private:
     bool culling_ = true;
     float planes_[6][4] = {};
     std::optional<GlyphCuller> glyphCuller_;
+    SceneBounds bounds_;
 };
 
 } // namespace virlo

@@ -4,9 +4,11 @@
 #include "FileFilter.h"
 #include "OffscreenScene.h"
 #include "Scene.h"
+#include "SceneBounds.h"
 #include "Settings.h"
 #include "TempDir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace virlo;
@@ -123,4 +125,38 @@ TEST_F(SceneCulling, SameFrameFromEveryKindOfPosition)
         for (const auto& p : positions)
             ExpectSameFrames(p.eye, std::string(v.name) + ", " + p.name);
     }
+}
+
+// Where labels reach is kept between frames: a new face, a box grown by a new summary, or front
+// names only must reach the culling without a new layout.
+TEST_F(SceneCulling, KeptBoundsFollowTheFontTheBoxesAndTheSettings)
+{
+    gl.BuildFont(settings);
+    LayOut();
+    const Viewpoint home {2, 5, 40, 0, 30, 0.1f, settings.FarPlane()};
+    ExpectSameFrames(home, "first frame");
+    SceneBounds bounds;
+    bounds.Update(scene, gl.font, settings);
+    const Bounds before = bounds.Of(0);
+
+    settings.fontName = "Liberation Mono";
+    gl.BuildFont(settings);
+    ExpectSameFrames(home, "another face, no new layout");
+    bounds.Update(scene, gl.font, settings);
+    const Bounds mono = bounds.Of(0);
+    EXPECT_FALSE(std::equal(mono.min, mono.min + 3, before.min) && std::equal(mono.max, mono.max + 3, before.max))
+        << "the root's labels did not follow the face";
+
+    settings.height *= 3;
+    ASSERT_TRUE(scene.UpdateBoxHeight(currentDirectory, settings));
+    bounds.Update(scene, gl.font, settings);
+    size_t at = 0;
+    while (scene.At(at).entry != currentDirectory)
+        ++at;
+    EXPECT_GE(bounds.Of(at).max[1], scene.At(at).Top());
+
+    settings.dirNameFaceOnly = 1;
+    bounds.Update(scene, gl.font, settings);
+    EXPECT_GT(bounds.Of(0).max[2], bounds.Of(0).min[2]);
+    EXPECT_LT(bounds.Of(0).max[2], mono.max[2]) << "the floor label in front still counted";
 }
