@@ -358,13 +358,22 @@ void CVirloView::StopSoundEffect()
 
 MergedClasses& CVirloView::Classes()
 {
+    // What the user associated in another program meanwhile counts at once; the sources are
+    // looked at no more than once a second, as a list of search results asks for every icon.
+    const auto now = std::chrono::steady_clock::now();
+    if (classes_ && now - classesCheckedAt_ < std::chrono::seconds(1))
+        return *classes_;
     if (!classes_)
         classes_ = std::make_unique<MergedClasses>(MergedClasses::ForUser());
+    else
+        classes_->RefreshDesktop();
+    classesCheckedAt_ = now;
     return *classes_;
 }
 
 Launcher& CVirloView::TheLauncher()
 {
+    Classes(); // up to date before each use
     if (!launcher_)
         launcher_ = std::make_unique<Launcher>(Classes(), *starter_);
     return *launcher_;

@@ -22,6 +22,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,7 @@ public:
     void SetNetworkProvider(NetworkProvider& network) { network_ = &network; }
     // The file classes (our store over the desktop's associations), read on first use rather than
     // at start-up: only launching, the information dialogs and the association editor need them.
+    // Associations changed on the desktop meanwhile are read again (MergedClasses::RefreshDesktop).
     MergedClasses& Classes();
     // Starts files and programs and names their icons; made with the classes on first use.
     Launcher& TheLauncher();
@@ -190,6 +192,7 @@ private:
     QTimer* travelTimer_;
     LiveRefresh* liveRefresh_;
     std::unique_ptr<MergedClasses> classes_;
+    std::chrono::steady_clock::time_point classesCheckedAt_; // when the desktop's sources were last looked at
     DetachedProcessStarter detachedStarter_;
     ProcessStarter* starter_ = &detachedStarter_;
     std::unique_ptr<Launcher> launcher_; // made with the classes

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MergedClasses.h"
 
+#include "DesktopSourcesStamp.h"
+
 namespace virlo {
 
 MergedClasses::MergedClasses(ClassesStore store, std::unique_ptr<ClassesView> desktop)
@@ -8,10 +10,27 @@ MergedClasses::MergedClasses(ClassesStore store, std::unique_ptr<ClassesView> de
 {
 }
 
+MergedClasses::MergedClasses(ClassesStore store, XdgDirectories dirs)
+    : store_(std::move(store)), dirs_(std::move(dirs)), desktopStamp_(DesktopSourcesStamp(*dirs_))
+{
+    desktop_ = std::make_unique<DesktopClasses>(*dirs_);
+}
+
 MergedClasses MergedClasses::ForUser()
 {
-    return MergedClasses(ClassesStore(ClassesStore::DefaultPath()),
-                         std::make_unique<DesktopClasses>(XdgDirectories::FromEnvironment()));
+    return MergedClasses(ClassesStore(ClassesStore::DefaultPath()), XdgDirectories::FromEnvironment());
+}
+
+bool MergedClasses::RefreshDesktop()
+{
+    if (!dirs_)
+        return false;
+    std::string stamp = DesktopSourcesStamp(*dirs_);
+    if (stamp == desktopStamp_)
+        return false;
+    desktopStamp_ = std::move(stamp);
+    desktop_ = std::make_unique<DesktopClasses>(*dirs_);
+    return true;
 }
 
 bool MergedClasses::IsDesktopKeyShown(const std::string& path) const

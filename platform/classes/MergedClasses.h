@@ -5,6 +5,8 @@
 #include "DesktopClasses.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace virlo {
 
@@ -25,6 +27,8 @@ public:
     };
 
     MergedClasses(ClassesStore store, std::unique_ptr<ClassesView> desktop);
+    // The store over the desktop read from `dirs`, which RefreshDesktop can read again.
+    MergedClasses(ClassesStore store, XdgDirectories dirs);
 
     // The user's store (ClassesStore::DefaultPath) over the desktop of the environment.
     static MergedClasses ForUser();
@@ -51,11 +55,19 @@ public:
     ClassesStore& Store() { return store_; }
     const ClassesStore& Store() const { return store_; }
 
+    // Reads the desktop's associations again when a mimeapps.list or a desktop entry changed since
+    // they were read (see DesktopSourcesStamp), so that what the user set in another program
+    // counts without a restart. True when they were read again; always false for classes made
+    // over a given desktop view.
+    bool RefreshDesktop();
+
 private:
     bool IsDesktopKeyShown(const std::string& path) const;
 
     ClassesStore store_;
     std::unique_ptr<ClassesView> desktop_;
+    std::optional<XdgDirectories> dirs_; // where the desktop was read from
+    std::string desktopStamp_;           // and what the sources looked like then
 };
 
 } // namespace virlo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClassesStore.h"
 #include "CommandTable.h"
+#include "RecordingStarter.h"
 #include "SceneCanvas.h"
 #include "ViewFixture.h"
 
@@ -8,9 +9,12 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QThread>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 using namespace virlo;
 
@@ -164,4 +168,44 @@ TEST_F(ViewTest, TheSelectedItemsListShowsTheIconOfTheAssociatedProgram)
     ASSERT_EQ(centres.size(), 2u);
     EXPECT_EQ(centres[QStringLiteral("picture.zzq")], QColor(Qt::red));
     EXPECT_NE(centres[QStringLiteral("one.txt")], QColor(Qt::red)); // another type, another icon
+}
+
+TEST_F(ViewTest, ADefaultApplicationChosenOnTheDesktopMeanwhileOpensTheNextFile)
+{
+    // A desktop of its own over the system's MIME types: a viewer is the default for text, and
+    // another program makes an editor the default meanwhile.
+    const std::map<std::string, std::string> variables = {
+        {"XDG_CONFIG_HOME", config / "xdg-config"}, {"XDG_CONFIG_DIRS", config / "xdg-etc"},
+        {"XDG_DATA_HOME", config / "xdg-data"},     {"XDG_DATA_DIRS", config / "xdg-system:/usr/local/share:/usr/share"},
+        {"VIRLO_CLASSES", config / "classes.ini"}};
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const auto& [name, value] : variables) {
+        const char* old = std::getenv(name.c_str());
+        saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    const auto application = [&](const std::string& id, const std::string& program) {
+        config.MakeFileWith("xdg-system/applications/" + id, "[Desktop Entry]\nType=Application\nName=" + id
+                                                                 + "\nExec=" + program + " %f\nMimeType=text/plain;\n");
+    };
+    application("a-viewer.desktop", "/bin/true");
+    config.MakeFileWith("xdg-config/mimeapps.list", "[Default Applications]\ntext/plain=a-viewer.desktop;\n");
+    test::RecordingStarter starter;
+    CVirloView& v = Show();
+    v.SetProcessStarter(starter);
+    const FileEntry* one = doc->Tree().EntryAtPath(tree / "one.txt");
+    ASSERT_NE(one, nullptr);
+    v.LaunchFile(one);
+
+    application("b-editor.desktop", "/bin/echo");
+    config.MakeFileWith("xdg-config/mimeapps.list", "[Default Applications]\ntext/plain=b-editor.desktop;\n");
+    QThread::msleep(1100); // the desktop is looked at again after a second
+    v.LaunchFile(one);
+    for (const auto& [name, value] : saved)
+        value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+
+    ASSERT_EQ(starter.starts.size(), 2u);
+    EXPECT_EQ(starter.starts[0].program, "/bin/true");
+    EXPECT_EQ(starter.starts[1].program, "/bin/echo");
+    EXPECT_EQ(starter.starts[1].arguments, (std::vector<std::string>{tree / "one.txt"}));
 }

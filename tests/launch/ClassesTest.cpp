@@ -247,3 +247,34 @@ TEST(MergedClasses, AStoreThatCannotBeWrittenOrReadSaysSo)
     EXPECT_TRUE(ClassesStore(dir / "blocker").IsReadable());
     EXPECT_FALSE(ClassesStore(dir.MakeDir("folder.ini")).IsReadable());
 }
+
+TEST(MergedClasses, TheDesktopsChangesArePickedUpWithoutARestart)
+{
+    FakeDesktop desktop;
+    desktop.AddApplication("viewer.desktop", "viewer %f", "text/plain;");
+    TempDir dir;
+    MergedClasses classes(ClassesStore(dir / "classes.ini"), desktop.Dirs());
+    const std::string open = "text/plain\\shell\\open\\command";
+    EXPECT_EQ(classes.DefaultValue(open), "viewer %f");
+    EXPECT_FALSE(classes.RefreshDesktop()) << "nothing changed: nothing read";
+
+    // Another program installs an editor and makes it the default, in two steps.
+    desktop.AddApplication("editor.desktop", "editor %U", "text/plain;", "", "data");
+    EXPECT_TRUE(classes.RefreshDesktop());
+    desktop.SetDefault("text/plain", "editor.desktop;");
+    EXPECT_TRUE(classes.RefreshDesktop());
+    EXPECT_EQ(classes.DefaultValue(open), "editor %U");
+
+    // The entry is edited in place, then removed.
+    desktop.root.MakeFileWith("data/applications/editor.desktop",
+                              "[Desktop Entry]\nType=Application\nName=editor\nExec=better-editor %U\n"
+                              "MimeType=text/plain;\n");
+    EXPECT_TRUE(classes.RefreshDesktop());
+    EXPECT_EQ(classes.DefaultValue(open), "better-editor %U");
+    ASSERT_EQ(::unlink((desktop.root / "data/applications/editor.desktop").c_str()), 0);
+    EXPECT_TRUE(classes.RefreshDesktop());
+    EXPECT_EQ(classes.DefaultValue(open), "viewer %f");
+
+    MergedClasses fixed(ClassesStore(dir / "classes.ini"), std::make_unique<DesktopClasses>(desktop.Dirs()));
+    EXPECT_FALSE(fixed.RefreshDesktop());
+}
