@@ -6,7 +6,7 @@
 // The fixture is one directory of small files (100 to 300 bytes each) in DIR, whose home trash is
 // DIR/data/Trash ($XDG_DATA_HOME for both sides). Every round makes the fixture afresh (untimed)
 // and times each side once, `gio trash` going first in even rounds and this program in odd ones;
-// each run starts after a sync and ends with the file system flushed (syncfs), so both pay for
+// each run starts and ends with the file system flushed (syncfs), so both pay for
 // writing their info files out. This program runs the whole Delete command (the selected files of
 // a read tree, FILEDEL off, entries leaving the tree) as the view calls it; gio gets every path on
 // its command line, in one process.
@@ -117,7 +117,7 @@ double TrashWithVirlo(const std::string& source, std::vector<double>& cpu)
     KeyState keys;
     NoProgress progress;
     Deletion deletion(prompter, confirm, keys, progress);
-    ::sync();
+    Flush(source);
     const ClockReading start = ClockReading::Now();
     const DeleteOutcome outcome = deletion.DeleteSelection(selection, tree, nullptr, settings);
     Flush(source);
@@ -137,7 +137,7 @@ double TrashWithGio(const std::string& source, int files, std::vector<double>& c
     for (std::string& a : arguments)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    ::sync();
+    Flush(source);
     const ClockReading start = ClockReading::Now();
     const pid_t child = ::fork();
     if (child == 0) {
