@@ -4,6 +4,7 @@
 #include "DataDirectory.h"
 #include "MidiPlayer.h"
 #include "Settings.h"
+#include "WaveFile.h"
 #include "WavePlayer.h"
 
 namespace virlo {
@@ -28,17 +29,17 @@ bool PlayEffect(WavePlayer& player, const Settings& settings, SoundEffect effect
 
 bool ApplySoundSettings(WavePlayer& player, const Settings& settings)
 {
-    if (settings.soundOn == 1) {
-        for (SoundEffect effect : AllSoundEffects) {
-            const std::string& path = settings.*EffectField(effect);
-            if (path.size() < 2)
-                continue;
-            if (player.open_device(path))
-                player.set_volume(settings.volume);
-            return player.IsOpen();
-        }
+    if (settings.soundOn != 1) {
+        player.close();
+        return false;
     }
-    player.close();
+    // The sound device costs memory and time: it opens when an effect is first played.
+    player.set_volume(settings.volume);
+    for (SoundEffect effect : AllSoundEffects) {
+        const std::string& path = settings.*EffectField(effect);
+        if (path.size() >= 2)
+            return WaveFile::Read(ResolvedDataPath(path, DataDirectory()), WaveFile::Part::Format).has_value();
+    }
     return false;
 }
 

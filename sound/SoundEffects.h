@@ -30,9 +30,10 @@ std::string Settings::* EffectField(SoundEffect effect);
 bool PlayEffect(WavePlayer& player, const Settings& settings, SoundEffect effect);
 
 // Brings the effects player in line with the settings, at view start and after the Sound dialog
-// (Apply or Cancel): with SOUNDON 1 the device is (re)opened in the format of the first effect
-// whose path has at least 2 characters and the volume is set; with no such path, or SOUNDON 0,
-// the device is closed. Returns whether the device is open afterwards.
+// (Apply or Cancel): with SOUNDON 1 the volume is set and the device is left to open when the first
+// effect plays (an open device stays open); with SOUNDON 0 the device is closed. Returns whether
+// effects can be heard: SOUNDON is 1 and the first effect whose path has at least 2 characters is
+// a readable WAVE file (its format is read, not its samples).
 bool ApplySoundSettings(WavePlayer& player, const Settings& settings);
 
 // Brings the background music in line with MUSIC and SONG_NAME, at view start and after the

@@ -24,8 +24,11 @@ WavePlayer::~WavePlayer()
 bool WavePlayer::OpenIn(const WaveFormat& format)
 {
     open_ = device_->Open(format, [this] { on_done(); });
-    if (open_)
+    if (open_) {
         format_ = format;
+        if (volume_ >= 0)
+            device_->SetVolume(static_cast<uint32_t>(volume_ + 256 * volume_));
+    }
     return open_;
 }
 
@@ -84,10 +87,9 @@ void WavePlayer::close()
 
 void WavePlayer::set_volume(int v)
 {
-    if (!open_)
-        return;
-    const uint32_t level = static_cast<uint32_t>(std::clamp(v, 0, 127));
-    device_->SetVolume(level + 256 * level);
+    volume_ = std::clamp(v, 0, 127);
+    if (open_)
+        device_->SetVolume(static_cast<uint32_t>(volume_ + 256 * volume_));
 }
 
 } // namespace virlo

@@ -35,8 +35,8 @@ public:
     void stop();
     // Resets and closes the device.
     void close();
-    // Sets the volume, 0..127 (clamped), when a device is open: both bytes of the device's volume
-    // word become `v`.
+    // Sets the volume, 0..127 (clamped): both bytes of the device's volume word become `v`, now
+    // when a device is open and whenever one opens later.
     void set_volume(int v);
     // The device's completion notice: frees the effect that played.
     void on_done();
@@ -52,6 +52,7 @@ private:
     WaveFormat format_;
     bool playing_ = false;
     std::vector<uint8_t> samples_;
+    int volume_ = -1; // none set: the device's own
 };
 
 } // namespace virlo

@@ -4,6 +4,7 @@
 #include "AlsaErrors.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 #include <sys/stat.h>
 
 namespace virlo {
@@ -53,11 +54,29 @@ bool FluidSynthSequencer::LoadSynth()
     for (const auto& [name, value] : options_.settings)
         fluid_settings_setstr(settings.get(), name.c_str(), value.c_str());
     Owned<fluid_synth_t> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
-    if (!synth || fluid_synth_sfload(synth.get(), options_.soundFont.c_str(), 1) == FLUID_FAILED)
+    if (!synth)
         return false;
     settings_ = std::move(settings);
     synth_ = std::move(synth);
     return true;
+}
+
+bool FluidSynthSequencer::LoadSoundFont()
+{
+    return fluid_synth_sfcount(synth_.get()) > 0
+           || fluid_synth_sfload(synth_.get(), options_.soundFont.c_str(), 1) != FLUID_FAILED;
+}
+
+void FluidSynthSequencer::Release()
+{
+    poll_.stop();
+    ended_ = nullptr;
+    output_.reset();
+    player_.reset();
+    synth_.reset();
+    settings_.reset();
+    // The SoundFont is thousands of small blocks that the allocator would otherwise keep.
+    ::malloc_trim(0);
 }
 
 bool FluidSynthSequencer::Open(const std::string& path)
@@ -67,6 +86,10 @@ bool FluidSynthSequencer::Open(const std::string& path)
     // forever on a FIFO).
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxSongBytes)
+        return false;
+    // The SoundFont is read when the song first plays; one that is not there refuses the song now.
+    struct stat font {};
+    if (::stat(options_.soundFont.c_str(), &font) != 0 || !S_ISREG(font.st_mode))
         return false;
     if (!fluid_is_midifile(path.c_str()) || !LoadSynth())
         return false;
@@ -81,7 +104,12 @@ bool FluidSynthSequencer::Play(std::function<void()> ended)
 {
     if (!player_)
         return false;
-    if (!StartOutput() || fluid_player_play(player_.get()) != FLUID_OK)
+    // Nothing can be heard without an output or a SoundFont: the memory goes back.
+    if (!StartOutput() || !LoadSoundFont()) {
+        Release();
+        return false;
+    }
+    if (fluid_player_play(player_.get()) != FLUID_OK)
         return false;
     ended_ = std::move(ended);
     poll_.start();

@@ -16,10 +16,12 @@ struct _fluid_audio_driver_t;
 
 namespace virlo {
 
-// The MIDI sequencer as FluidSynth with a General MIDI SoundFont. The synthesizer and its
-// SoundFont are loaded on the first open and kept (loading a large SoundFont takes a while, and a
-// repeating song reopens every time); the audio output exists only while a song plays. The end of
-// a song is seen by polling the player on a timer of the UI thread. FluidSynth's own messages are
+// The MIDI sequencer as FluidSynth with a General MIDI SoundFont. The synthesizer is made on the
+// first open; its SoundFont (about 34 MiB, and tens of milliseconds to load) only when a song
+// first plays through an audio output that started, and both are kept after that (a repeating
+// song reopens every time). When no output can be started for a song, the song, the synthesizer
+// and its SoundFont are let go. The audio output exists only while a song plays. The end of a
+// song is seen by polling the player on a timer of the UI thread. FluidSynth's own messages are
 // silenced: failures here are silent.
 class FluidSynthSequencer final : public QObject, public MidiSequencer {
 public:
@@ -43,7 +45,11 @@ public:
 
 private:
     bool LoadSynth();
+    bool LoadSoundFont();
     bool StartOutput();
+    // Lets go of the song, the output, the synthesizer and the SoundFont, and gives their memory
+    // back to the system.
+    void Release();
     void PollPlayer();
 
     template <typename T>

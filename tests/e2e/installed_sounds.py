@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Installs the build into a temporary prefix (cmake --install), starts the installed virlo with
 the sound files stored as the Sound dialog's Apply stores them (relative to the data directory)
-and checks that an effect still sounds: a right-button flight plays the long movement sound, which
-SDL's disk driver writes to a file.
+and checks that no audio device is opened at start and that an effect still sounds: a right-button
+flight plays the long movement sound, which SDL's disk driver writes to a file.
 
 Usage: installed_sounds.py BUILD_DIRECTORY   (DISPLAY must name a running X server)
 """
@@ -50,14 +50,14 @@ def main(build):
         wid = wait_for("the main window", lambda: find_window("VIRLO - 3D File Manager"))[0]
         window = Window(wid)
         left, right, top, horizon = wait_for("the painted view", lambda: window.canvas(screen.take()))
-        # The device is open in the effects' format (the first effect's file was found).
-        wait_for("the audio device", lambda: os.path.exists(out))
-        assert peak(out) == 0, "nothing has played yet"
+        # The device opens when the first effect plays, not at start.
+        time.sleep(0.5)
+        assert not os.path.exists(out), "the audio device opened before any effect played"
         xdotool("mousemove", (left + right) // 2, horizon + 40)
         xdotool("mousedown", 3)
         time.sleep(1.5)
         xdotool("mouseup", 3)
-        wait_for("the long movement sound", lambda: peak(out) > 1000)
+        wait_for("the long movement sound", lambda: os.path.exists(out) and peak(out) > 1000)
         print("installed sounds: 1 passed, 0 failed")
         return 0
     finally:

@@ -83,6 +83,22 @@ TEST(FluidSynthSequencerTest, BadSongsAndAMissingSoundFontAreRefusedSilently)
     EXPECT_FALSE(without.Open(dir.MakeFileWith("short.mid", ShortSong)));
 }
 
+TEST(FluidSynthSequencerTest, WithoutAnOutputTheSongIsClosedAndOpensAgain)
+{
+    test::TempDir dir;
+    const std::string song = dir.MakeFileWith("short.mid", ShortSong);
+    FluidSynthSequencer::Options nowhere;
+    nowhere.settings = {{"audio.driver", "no-such-driver"}};
+    FluidSynthSequencer sequencer(nowhere);
+    ASSERT_TRUE(sequencer.Open(song));
+    EXPECT_FALSE(sequencer.Play([] {}));
+    EXPECT_EQ(sequencer.IsPlaying(), std::nullopt) << "the song and its SoundFont were let go";
+    EXPECT_FALSE(sequencer.Close());
+    EXPECT_TRUE(sequencer.Open(song)) << "the SoundFont loads again";
+    EXPECT_EQ(sequencer.IsPlaying(), false);
+    EXPECT_TRUE(sequencer.Close());
+}
+
 TEST(FluidSynthSequencerTest, ARepeatingSongStartsAgainAfterItsEnd)
 {
     test::TempDir dir;

@@ -113,7 +113,11 @@ TEST_F(SoundDialogsTest, SoundDialogDefaultsAndCancelLeaveTheSettingsButReapplyT
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(settings_.volume, 10);
     EXPECT_EQ(profile_.ReadString("SOUND", "VOLUME", "none"), "none");
-    EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "volume 2570"})) << "the device follows the settings";
+    EXPECT_TRUE(device_->log.empty()) << "no device before an effect plays";
+    EXPECT_TRUE(wavePlayer_->play("jet_short.wav"));
+    ASSERT_GE(device_->log.size(), 2u);
+    EXPECT_EQ(Log(device_->log.begin(), device_->log.begin() + 2), (Log {"open 1x22050x16", "volume 2570"}))
+        << "the device follows the settings";
 }
 
 TEST_F(SoundDialogsTest, DefaultsAppliedStoreBareNamesThatStillPlay)
@@ -124,8 +128,9 @@ TEST_F(SoundDialogsTest, DefaultsAppliedStoreBareNamesThatStillPlay)
     EXPECT_EQ(profile_.ReadString("SOUND", "SHORTSOUND", ""), "jet_short.wav");
     EXPECT_EQ(settings_.shortSound, "jet_short.wav");
     // The bare name is the data directory's file: the device opens in its format and it plays.
-    EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "volume 16448"}));
     EXPECT_TRUE(wavePlayer_->play(settings_.shortSound));
+    ASSERT_GE(device_->log.size(), 2u);
+    EXPECT_EQ(Log(device_->log.begin(), device_->log.begin() + 2), (Log {"open 1x22050x16", "volume 16448"}));
 }
 
 TEST_F(SoundDialogsTest, MusicDialogShowsTheModeAndStartsTheSongOnApply)

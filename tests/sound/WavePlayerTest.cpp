@@ -91,15 +91,15 @@ TEST_F(WavePlayerTest, StopAndCloseEndTheEffect)
     EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "write 8 x1", "reset", "write 8 x1", "close"}));
 }
 
-TEST_F(WavePlayerTest, VolumeSetsBothBytesOfTheLowWordWhileOpen)
+TEST_F(WavePlayerTest, VolumeSetsBothBytesOfTheLowWordNowOrWhenTheDeviceOpens)
 {
     player_->set_volume(64);
     EXPECT_TRUE(device_->log.empty());
     ASSERT_TRUE(player_->open_device(mono16_));
     for (int v : {0, 64, 127, 200, -5})
         player_->set_volume(v);
-    EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "volume 0", "volume 16448", "volume 32639",
-                                  "volume 32639", "volume 0"}));
+    EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "volume 16448", "volume 0", "volume 16448",
+                                  "volume 32639", "volume 32639", "volume 0"}));
 }
 
 TEST_F(WavePlayerTest, FailuresAreSilentAndLeaveThePlayerUsable)
@@ -143,7 +143,7 @@ TEST_F(WavePlayerTest, AnEffectFileLargerThanTheBoundIsRefusedUnread)
     EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "write " + std::to_string(WaveFile::kMaxFileBytes - 44) + " x1"}));
 }
 
-TEST_F(WavePlayerTest, DeviceOpensInTheFormatOfTheFirstEffectOfAtLeastTwoCharacters)
+TEST_F(WavePlayerTest, TheDeviceOpensWithTheVolumeOnlyWhenTheFirstEffectPlays)
 {
     Settings s = Settings::Defaults(dir_.Path() + "/");
     s.shortSound = "";
@@ -151,8 +151,18 @@ TEST_F(WavePlayerTest, DeviceOpensInTheFormatOfTheFirstEffectOfAtLeastTwoCharact
     s.expandSound = stereo8_;
     s.selectSound = mono16_;
     s.volume = 100;
-    EXPECT_TRUE(ApplySoundSettings(*player_, s));
-    EXPECT_EQ(device_->log, (Log {"open 2x11025x8", "volume 25700"}));
+    EXPECT_TRUE(ApplySoundSettings(*player_, s)) << "the first effect of at least two characters is readable";
+    EXPECT_TRUE(device_->log.empty());
+    EXPECT_TRUE(PlayEffect(*player_, s, SoundEffect::Selection));
+    EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "volume 25700", "write 8 x1"}));
+    // Reopened in another format, the device keeps the volume.
+    player_->on_done();
+    EXPECT_TRUE(PlayEffect(*player_, s, SoundEffect::DirectoryExpansion));
+    EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "volume 25700", "write 8 x1", "close", "open 2x11025x8",
+                                  "volume 25700", "write 4 x1"}));
+
+    s.expandSound = dir_.MakeFileWith("not-a-wave.wav", "text");
+    EXPECT_FALSE(ApplySoundSettings(*player_, s));
 }
 
 TEST_F(WavePlayerTest, SoundOffOrNoUsableEffectClosesTheDevice)
@@ -160,6 +170,8 @@ TEST_F(WavePlayerTest, SoundOffOrNoUsableEffectClosesTheDevice)
     Settings s = Settings::Defaults(dir_.Path() + "/");
     s.shortSound = mono16_;
     ASSERT_TRUE(ApplySoundSettings(*player_, s));
+    ASSERT_TRUE(PlayEffect(*player_, s, SoundEffect::ShortMovement));
+    player_->on_done();
     s.soundOn = 0;
     EXPECT_FALSE(ApplySoundSettings(*player_, s));
     EXPECT_FALSE(player_->IsOpen());
@@ -169,7 +181,7 @@ TEST_F(WavePlayerTest, SoundOffOrNoUsableEffectClosesTheDevice)
     for (SoundEffect effect : AllSoundEffects)
         s.*EffectField(effect) = "a";
     EXPECT_FALSE(ApplySoundSettings(*player_, s));
-    EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "volume 16448", "close"}));
+    EXPECT_EQ(device_->log, (Log {"open 1x22050x16", "volume 16448", "write 8 x1", "close"}));
 }
 
 TEST_F(WavePlayerTest, PlayEffectPlaysTheEffectsFile)
