@@ -53,8 +53,7 @@ void Scene::Changed()
 SceneObject& Scene::Append()
 {
     Changed();
-    objects_.push_back(std::make_unique<SceneObject>());
-    return *objects_.back();
+    return objects_.emplace_back();
 }
 
 void Scene::LayOutRows(const DriveTree& tree, const Settings& settings,
@@ -173,7 +172,7 @@ void Scene::BuildFileDrawers(const DriveTree& tree, const Settings& settings,
 void Scene::RemoveFileDrawers()
 {
     Changed();
-    while (!objects_.empty() && objects_.back()->kind >= FileDrawer)
+    while (!objects_.empty() && objects_.back().kind >= FileDrawer)
         objects_.pop_back();
 }
 
@@ -186,12 +185,12 @@ void Scene::RemoveAll()
 
 bool Scene::UpdateBoxHeight(const FileEntry* entry, const Settings& settings)
 {
-    for (const auto& o : objects_) {
-        if (o->entry == entry && o->kind == DirectoryBox) {
+    for (SceneObject& o : objects_) {
+        if (o.entry == entry && o.kind == DirectoryBox) {
             Changed();
-            o->width = settings.wide;
-            o->height = settings.height * BoxFileCount(*entry, settings);
-            o->depth = settings.deep;
+            o.width = settings.wide;
+            o.height = settings.height * BoxFileCount(*entry, settings);
+            o.depth = settings.deep;
             return true;
         }
     }
@@ -200,9 +199,9 @@ bool Scene::UpdateBoxHeight(const FileEntry* entry, const Settings& settings)
 
 SceneObject* Scene::FindById(int32_t id) const
 {
-    for (const auto& o : objects_)
-        if (o->id == id)
-            return o.get();
+    for (SceneObject& o : objects_)
+        if (o.id == id)
+            return &o;
     return nullptr;
 }
 
@@ -210,30 +209,30 @@ SceneObject* Scene::FindByEntry(const FileEntry* entry) const
 {
     if (!entry)
         return RootObject();
-    for (const auto& o : objects_)
-        if (o->entry == entry)
-            return o.get();
+    for (SceneObject& o : objects_)
+        if (o.entry == entry)
+            return &o;
     return nullptr;
 }
 
 SceneObject* Scene::RootObject() const
 {
-    return objects_.empty() ? nullptr : objects_.front().get();
+    return objects_.empty() ? nullptr : &objects_.front();
 }
 
 SceneObject* Scene::FindFileByName(const std::string& name) const
 {
-    for (const auto& o : objects_)
-        if (o->entry && !o->entry->IsDirectory() && o->entry->Name() == name)
-            return o.get();
+    for (SceneObject& o : objects_)
+        if (o.entry && !o.entry->IsDirectory() && o.entry->Name() == name)
+            return &o;
     return nullptr;
 }
 
 SceneObject* Scene::FindDirectoryByName(const std::string& name) const
 {
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
-        if ((*it)->entry && (*it)->entry->IsDirectory() && (*it)->entry->Name() == name)
-            return it->get();
+        if (it->entry && it->entry->IsDirectory() && it->entry->Name() == name)
+            return &*it;
     return nullptr;
 }
 

@@ -4,9 +4,8 @@
 #include "SceneObject.h"
 
 #include <cstdint>
-#include <memory>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace virlo {
 
@@ -58,14 +57,18 @@ public:
     // ever share one, so a value names one state of one scene.
     uint64_t Generation() const { return generation_; }
     size_t Size() const { return objects_.size(); }
-    SceneObject& At(size_t i) const { return *objects_[i]; }
-    const std::vector<std::unique_ptr<SceneObject>>& Objects() const { return objects_; }
+    SceneObject& At(size_t i) const { return objects_[i]; }
+    // The objects in order. An object stays where it is until it is removed: adding objects
+    // moves none.
+    const std::deque<SceneObject>& Objects() const { return objects_; }
 
 private:
     SceneObject& Append();
     void Changed();
 
-    std::vector<std::unique_ptr<SceneObject>> objects_;
+    // Side by side, a few to a block. Mutable: the finding functions are const but hand out
+    // objects to change (a colour, a pick id), which changes no layout.
+    mutable std::deque<SceneObject> objects_;
     bool drawersShown_ = false;
     uint64_t generation_ = 0;
 };

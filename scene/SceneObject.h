@@ -22,8 +22,6 @@ enum SceneObjectKind : int32_t {
 // setting reaches the picture only through a new layout. The Scene owns every object.
 class SceneObject {
 public:
-    virtual ~SceneObject() = default;
-
     // The 1-based position in the Scene, as the last layout or picking pass numbered it; a drawer
     // keeps 0 until the next pick.
     int32_t id = 0;

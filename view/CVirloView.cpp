@@ -273,9 +273,9 @@ bool CVirloView::CanRefreshNow() const
 std::optional<std::string> CVirloView::DrawerBoxPath() const
 {
     for (const auto& object : scene_.Objects()) {
-        if (object->kind == DirectoryBox && object->x == targetBox_.x && object->z == targetBox_.z &&
-            object->width == targetBox_.width)
-            return object->entry ? doc_.Tree().PathOf(object->entry) : std::string();
+        if (object.kind == DirectoryBox && object.x == targetBox_.x && object.z == targetBox_.z &&
+            object.width == targetBox_.width)
+            return object.entry ? doc_.Tree().PathOf(object.entry) : std::string();
     }
     return std::nullopt;
 }

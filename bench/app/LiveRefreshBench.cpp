@@ -54,7 +54,7 @@ size_t DrawerCount(CVirloView& view)
 {
     size_t drawers = 0;
     for (const auto& o : view.GetScene().Objects())
-        drawers += o->kind == FileDrawer || o->kind == DetailedFileDrawer;
+        drawers += o.kind == FileDrawer || o.kind == DetailedFileDrawer;
     return drawers;
 }
 

@@ -34,8 +34,8 @@ protected:
     QPoint At(const std::string& name)
     {
         for (const auto& o : view->GetScene().Objects())
-            if (o->name == name)
-                return test::FrontOf(view->GetCamera(), *o, view->Canvas()->width(), view->Canvas()->height());
+            if (o.name == name)
+                return test::FrontOf(view->GetCamera(), o, view->Canvas()->width(), view->Canvas()->height());
         ADD_FAILURE() << name;
         return {};
     }
@@ -69,12 +69,12 @@ TEST_F(DropTest, FilesDroppedOnABoxAreCopiedIntoItsDirectory)
 TEST_F(DropTest, FilesDroppedOnADrawerOrTheFloorAreNotCopied)
 {
     Show();
-    doc->Tree().OpenEntry(view->GetScene().Objects()[2]->entry); // "sub"
+    doc->Tree().OpenEntry(view->GetScene().Objects()[2].entry); // "sub"
     view->LayOutAgain();
     SceneObject* sub = nullptr;
-    for (const auto& o : view->GetScene().Objects())
-        if (o->name == "sub")
-            sub = o.get();
+    for (size_t i = 0; i < view->GetScene().Size(); ++i)
+        if (view->GetScene().At(i).name == "sub")
+            sub = &view->GetScene().At(i);
     view->TravelTo(*sub);
     ASSERT_TRUE(view->GetScene().DrawersShown());
     const std::vector<std::string> files = Outside();

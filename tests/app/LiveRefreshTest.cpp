@@ -34,7 +34,7 @@ protected:
     {
         size_t drawers = 0;
         for (const auto& o : view->GetScene().Objects())
-            drawers += o->kind == FileDrawer || o->kind == DetailedFileDrawer;
+            drawers += o.kind == FileDrawer || o.kind == DetailedFileDrawer;
         return drawers;
     }
 

@@ -54,12 +54,12 @@ protected:
     // Runs the command as RunClicking does; the view must draw again without a new layout.
     void ExpectRepaintOnly(int command, const QStringList& clicks)
     {
-        const std::vector<const SceneObject*> objects = Objects();
+        const uint64_t layout = view->GetScene().Generation();
         PaintCounter counter(view->Canvas());
         RunClicking(command, clicks);
         QTest::qWait(100);
         EXPECT_GE(counter.paints, 1) << FindCommand(command)->menuText;
-        EXPECT_EQ(Objects(), objects) << FindCommand(command)->menuText << " laid the rows out again";
+        EXPECT_EQ(view->GetScene().Generation(), layout) << FindCommand(command)->menuText << " laid the rows out again";
     }
     // The camera back at its start, the whole tree in sight, without touching the scene.
     void LookFromTheStart()
@@ -70,13 +70,6 @@ protected:
         c.z = 40;
         c.heading = 0;
         view->RenderNow();
-    }
-    std::vector<const SceneObject*> Objects()
-    {
-        std::vector<const SceneObject*> objects;
-        for (const auto& o : view->GetScene().Objects())
-            objects.push_back(o.get());
-        return objects;
     }
     // Every key of the view's record as the profile would hold it.
     std::string RecordText()
@@ -227,7 +220,7 @@ TEST_F(SceneOptionsTest, DefaultsThenCancelChangeNothing)
     OpenSubDrawers();
     const std::string profileText = FileText(profile->FilePath());
     const std::string record = RecordText();
-    const std::vector<const SceneObject*> objects = Objects();
+    const uint64_t layout = view->GetScene().Generation();
     for (int command : {Cmd::Colors, Cmd::SizingAndSpacing, Cmd::Lighting, Cmd::Floor, Cmd::DisplaySpeed, Cmd::Layout,
                         Cmd::Font}) {
         test::WhenModalShows<QDialog>([](QDialog& dialog) {
@@ -241,7 +234,7 @@ TEST_F(SceneOptionsTest, DefaultsThenCancelChangeNothing)
         view->OnCommand(command);
         EXPECT_EQ(FileText(profile->FilePath()), profileText) << FindCommand(command)->menuText;
         EXPECT_EQ(RecordText(), record) << FindCommand(command)->menuText;
-        EXPECT_EQ(Objects(), objects) << FindCommand(command)->menuText;
+        EXPECT_EQ(view->GetScene().Generation(), layout) << FindCommand(command)->menuText;
     }
     EXPECT_TRUE(view->GetScene().DrawersShown());
     EXPECT_FLOAT_EQ(view->GetCamera().farPlane, 200.0f);

@@ -46,9 +46,10 @@ protected:
     // The first object of the scene with this name; nullptr when there is none.
     SceneObject* Named(const std::string& name)
     {
-        for (const auto& o : view->GetScene().Objects())
-            if (o->name == name)
-                return o.get();
+        const Scene& scene = view->GetScene();
+        for (size_t i = 0; i < scene.Size(); ++i)
+            if (scene.At(i).name == name)
+                return &scene.At(i);
         return nullptr;
     }
 
@@ -61,7 +62,7 @@ protected:
             for (FileEntry& e : t.Node(i)->entries)
                 live.insert(&e);
         for (const auto& o : view->GetScene().Objects())
-            EXPECT_TRUE(!o->entry || live.count(o->entry)) << o->name << " points at a freed entry";
+            EXPECT_TRUE(!o.entry || live.count(o.entry)) << o.name << " points at a freed entry";
     }
 
     // The middle of the named object's front face on the canvas.

@@ -117,15 +117,15 @@ TEST_F(ViewTest, TravelMovesThePictureAndOpensTheDrawers)
     CVirloView& v = Show();
     const QImage before = v.Canvas()->GrabFrame();
     SceneObject* sub = nullptr;
-    for (const auto& o : v.GetScene().Objects())
-        if (o->name == "sub")
-            sub = o.get();
+    for (size_t i = 0; i < v.GetScene().Size(); ++i)
+        if (v.GetScene().At(i).name == "sub")
+            sub = &v.GetScene().At(i);
     ASSERT_NE(sub, nullptr);
     doc->Tree().OpenEntry(sub->entry);
     v.LayOutAgain();
-    for (const auto& o : v.GetScene().Objects())
-        if (o->name == "sub")
-            sub = o.get();
+    for (size_t i = 0; i < v.GetScene().Size(); ++i)
+        if (v.GetScene().At(i).name == "sub")
+            sub = &v.GetScene().At(i);
     FileEntry* subEntry = sub->entry;
     v.TravelTo(*sub); // lays the scene out again: `sub` is gone
     EXPECT_EQ(v.CurrentDirectory(), subEntry);

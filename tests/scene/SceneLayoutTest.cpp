@@ -37,16 +37,16 @@ std::vector<float> RowX(const Scene& scene, float z)
 {
     std::vector<float> xs;
     for (const auto& o : scene.Objects())
-        if (o->kind == DirectoryBox && o->entry && o->z == z)
-            xs.push_back(o->x);
+        if (o.kind == DirectoryBox && o.entry && o.z == z)
+            xs.push_back(o.x);
     return xs;
 }
 
 const SceneObject* BoxNamed(const Scene& scene, const std::string& name)
 {
     for (const auto& o : scene.Objects())
-        if (o->kind == DirectoryBox && o->name == name)
-            return o.get();
+        if (o.kind == DirectoryBox && o.name == name)
+            return &o;
     return nullptr;
 }
 
@@ -205,8 +205,8 @@ TEST(SceneLayout, DotDirectoriesAreBoxesOnlyWithHidden)
         EXPECT_EQ(RowX(scene, -24.0f), expected);
         std::vector<std::string> names;
         for (const auto& o : scene.Objects())
-            if (o->z == -24.0f)
-                names.push_back(o->name);
+            if (o.z == -24.0f)
+                names.push_back(o.name);
         EXPECT_EQ(names, c.innerNames);
     }
 }
@@ -233,8 +233,8 @@ TEST(SceneLayout, FillColourByDepthAndTheLastOpenedDirectory)
     EXPECT_EQ(scene.RootObject()->fillColor, settings.row[0]);
     std::map<int, Color> siblingColour; // row -> colour of its "s" box
     for (const auto& o : scene.Objects())
-        if (o->name == "s")
-            siblingColour[static_cast<int>(-o->z / 12.0f + 0.5f)] = o->fillColor;
+        if (o.name == "s")
+            siblingColour[static_cast<int>(-o.z / 12.0f + 0.5f)] = o.fillColor;
     ASSERT_EQ(siblingColour.size(), 9u);
     EXPECT_EQ(siblingColour[1], settings.row[1]);
     EXPECT_EQ(siblingColour[6], settings.row[6]);

@@ -81,8 +81,8 @@ protected:
     {
         size_t bytes = 0;
         for (const auto& o : scene.Objects())
-            if (o->entry)
-                bytes += o->entry->Name().size() + static_cast<size_t>(o->entry->Size() > 0);
+            if (o.entry)
+                bytes += o.entry->Name().size() + static_cast<size_t>(o.entry->Size() > 0);
         return bytes;
     }
 
@@ -94,14 +94,14 @@ protected:
             for (FileEntry& e : tree.Node(i)->entries)
                 live.insert(&e);
         for (const auto& o : scene.Objects())
-            EXPECT_TRUE(!o->entry || live.count(o->entry)) << "object " << o->id << " points at a freed entry";
+            EXPECT_TRUE(!o.entry || live.count(o.entry)) << "object " << o.id << " points at a freed entry";
     }
 
     size_t Drawers() const
     {
         size_t n = 0;
         for (const auto& o : scene.Objects())
-            n += o->kind >= 2;
+            n += o.kind >= 2;
         return n;
     }
 
