@@ -176,7 +176,7 @@ void EmitLines(const std::vector<Contour>& contours, GlyphShape& shape)
 
 } // namespace
 
-void DecodeUtf8(const std::string& text, std::vector<char32_t>& out)
+void DecodeUtf8(std::string_view text, std::vector<char32_t>& out)
 {
     out.clear();
     // Most names are plain ASCII, and every label is decoded in every frame.
@@ -281,7 +281,7 @@ const OutlineFont::Glyph& OutlineFont::GlyphOf(char32_t code)
     return it->second.second;
 }
 
-void OutlineFont::DrawString(const std::string& text, const RenderState& state,
+void OutlineFont::DrawString(std::string_view text, const RenderState& state,
                              const GlyphFilter& filter)
 {
     if (!Built())
@@ -330,7 +330,7 @@ void OutlineFont::DrawString(const std::string& text, const RenderState& state,
     glPopMatrix();
 }
 
-float OutlineFont::Advance(const std::string& text)
+float OutlineFont::Advance(std::string_view text)
 {
     if (!Built())
         return 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,7 +39,7 @@ using GlyphFilter =
     std::function<void(const GlyphShape& shape, float offset, std::vector<uint32_t>& shown)>;
 
 // The Unicode characters of UTF-8 `text` into `out`; invalid sequences come out as U+FFFD.
-void DecodeUtf8(const std::string& text, std::vector<char32_t>& out);
+void DecodeUtf8(std::string_view text, std::vector<char32_t>& out);
 
 // Flat glyphs of a system font as display lists, one list per character: the glyph lies in the x-y
 // plane one unit per em with its baseline on y = 0, and the list ends by moving along +x by the
@@ -60,11 +61,11 @@ public:
     // Draws the UTF-8 `text` from the current origin in the text material of `state`: what the
     // lists of its characters draw called in a row. The model-view matrix is kept. With a filter,
     // only the triangles (or segments) it names are drawn, exactly where they would have been.
-    void DrawString(const std::string& text, const RenderState& state,
+    void DrawString(std::string_view text, const RenderState& state,
                     const GlyphFilter& filter = {});
     bool Lines() const { return lines_; }
     // The advance of `text` in ems: how far DrawString moves along its line.
-    float Advance(const std::string& text);
+    float Advance(std::string_view text);
     // The widest advance of the characters 0 to 254, in ems.
     float MaxAdvance() const { return maxAdvance_; }
     const InkReach& Reach() const { return reach_; }

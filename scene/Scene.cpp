@@ -78,9 +78,8 @@ void Scene::LayOutRows(const DriveTree& tree, const Settings& settings,
             root.x = rowX;
             root.z = rowZ;
             // The root's own name: a long path as a label would stand taller than the scene.
-            root.name = FileNameOfPath(node.path);
-            if (root.name.empty())
-                root.name = "/";
+            const std::string rootName = FileNameOfPath(node.path);
+            root.name = rootName.empty() ? std::string_view("/") : names_.Keep(rootName);
         }
         const int n = RowBoxCount(node, settings);
         int k = 0;
@@ -90,7 +89,7 @@ void Scene::LayOutRows(const DriveTree& tree, const Settings& settings,
             SceneObject& box = Append();
             box.entry = &f;
             box.id = ++counter;
-            box.name = f.Name();
+            box.name = names_.Keep(f.Name());
             SetBoxColors(box, settings, currentDirectory, static_cast<int>(e) + 1);
             box.width = settings.wide;
             box.height = settings.height * BoxFileCount(f, settings);
@@ -137,6 +136,7 @@ void Scene::BuildFileDrawers(const DriveTree& tree, const Settings& settings,
     DirectoryNode* last = tree.Last();
     if (!last || last->entries.empty())
         return;
+    drawerNames_ = names_.Here();
     auto addDrawer = [&](int k) -> SceneObject& {
         SceneObject& drawer = Append();
         drawer.x = ox;
@@ -158,7 +158,7 @@ void Scene::BuildFileDrawers(const DriveTree& tree, const Settings& settings,
         SceneObject& drawer = addDrawer(k++);
         drawer.kind = settings.fileDetails == 1 ? DetailedFileDrawer : FileDrawer;
         drawer.entry = &*it;
-        drawer.name = it->Name();
+        drawer.name = names_.Keep(it->Name());
     }
     if (tree.NodeCount() > 1) {
         SceneObject& link = addDrawer(k);
@@ -174,12 +174,17 @@ void Scene::RemoveFileDrawers()
     Changed();
     while (!objects_.empty() && objects_.back().kind >= FileDrawer)
         objects_.pop_back();
+    if (drawerNames_)
+        names_.CutBackTo(*drawerNames_);
+    drawerNames_.reset();
 }
 
 void Scene::RemoveAll()
 {
     Changed();
     objects_.clear();
+    names_.Clear();
+    drawerNames_.reset();
     drawersShown_ = false;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "NameArena.h"
 #include "SceneObject.h"
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace virlo {
@@ -69,6 +71,9 @@ private:
     // Side by side, a few to a block. Mutable: the finding functions are const but hand out
     // objects to change (a colour, a pick id), which changes no layout.
     mutable std::deque<SceneObject> objects_;
+    NameArena names_;
+    // Where the drawers' names begin, while there are drawers.
+    std::optional<NameArena::Mark> drawerNames_;
     bool drawersShown_ = false;
     uint64_t generation_ = 0;
 };

@@ -45,8 +45,7 @@ Bounds DrawerBounds(const SceneObject& drawer, float advance, const OutlineFont&
         b.Add(FaceBounds(f.left, f.bottom, f.back, f.right, f.top, f.front));
         b.Add(LabelBounds(DrawerNameLabel(drawer, f), advance, font.Reach()));
         if (drawer.kind == DetailedFileDrawer) {
-            const std::string none;
-            b.Add(LabelBounds(DrawerDetailLabel(f, none), kMaxDetailCharacters * font.MaxAdvance(),
+            b.Add(LabelBounds(DrawerDetailLabel(f, {}), kMaxDetailCharacters * font.MaxAdvance(),
                               font.Reach()));
         }
     }

@@ -19,10 +19,10 @@ namespace {
 // Added around the ink in every direction, in ems: far more than the rounding of the matrices.
 constexpr float kInkMargin = 0.05f;
 
-Label MakeLabel(const std::string& text, std::initializer_list<Label::Step> steps)
+Label MakeLabel(std::string_view text, std::initializer_list<Label::Step> steps)
 {
     Label label;
-    label.text = &text;
+    label.text = text;
     for (const Label::Step& s : steps)
         label.steps[label.stepCount++] = s;
     return label;
@@ -58,7 +58,7 @@ void CosSin(float degrees, float& c, float& s)
     s = static_cast<float>(std::sin(radians));
 }
 
-int CharacterCount(const std::string& text)
+int CharacterCount(std::string_view text)
 {
     thread_local std::vector<char32_t> codes;
     DecodeUtf8(text, codes);
@@ -163,7 +163,7 @@ int DirectoryLabels(const SceneObject& box, const Settings& settings, Label out[
     const float w = box.width;
     const float h = 0.8f * w;
     const float length = static_cast<float>(CharacterCount(box.name)) * h * 0.8f;
-    const std::string& name = box.name;
+    const std::string_view name = box.name;
     int n = 0;
     out[n++] = MakeLabel(name, {Move(box.x + h, 0.5f, box.Front() + 0.01f), Turn(90, 0, 0, 1)});
     if (settings.dirNameFaceOnly != 0)
@@ -196,7 +196,7 @@ Label DrawerNameLabel(const SceneObject& drawer, const DrawerFace& face)
                       Stretch(k, k, 1)});
 }
 
-Label DrawerDetailLabel(const DrawerFace& face, const std::string& detail)
+Label DrawerDetailLabel(const DrawerFace& face, std::string_view detail)
 {
     const float s = face.top - face.bottom;
     const float k = s * 0.33333334f;
@@ -217,14 +217,14 @@ void DrawLabel(const Label& label, OutlineFont& font, const RenderState& state,
         }
     }
     if (!culler) {
-        font.DrawString(*label.text, state);
+        font.DrawString(label.text, state);
         return;
     }
     culler->SetLabel(LabelMatrix::Of(label));
     // Culling removes every triangle of a label seen from behind; outlines drawn as lines show.
     if (!font.Lines() && culler->FacesAway())
         return;
-    font.DrawString(*label.text, state,
+    font.DrawString(label.text, state,
                     [&](const GlyphShape& shape, float offset, std::vector<uint32_t>& shown) {
                         culler->Shown(shape, offset, font.Lines(), shown);
                     });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace virlo {
 
@@ -27,7 +27,7 @@ struct Label {
         enum Op { Translate, Rotate, Scale } op;
         float a, b, c, d;
     };
-    const std::string* text = nullptr;
+    std::string_view text;
     Step steps[4];
     int stepCount = 0;
 };
@@ -51,7 +51,7 @@ int DirectoryLabels(const SceneObject& box, const Settings& settings, Label out[
 // The name on a drawer's front; on a detailed drawer the upper of its two lines.
 Label DrawerNameLabel(const SceneObject& drawer, const DrawerFace& face);
 // The detail line of a detailed drawer, below its name.
-Label DrawerDetailLabel(const DrawerFace& face, const std::string& detail);
+Label DrawerDetailLabel(const DrawerFace& face, std::string_view detail);
 
 // The model-view matrix a label is drawn with (column-major, as GL keeps it), followed on the CPU.
 struct LabelMatrix {

@@ -4,7 +4,7 @@
 #include "Color.h"
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace virlo {
 
@@ -31,8 +31,9 @@ public:
     float x = 0, y = 0, z = 0;
     float width = 0, height = 0, depth = 0;
     Color fillColor, lineColor, textColor;
-    // A directory or file name (raw bytes), the root's path, or the parent-link text.
-    std::string name;
+    // A directory or file name (raw bytes), the root's own name, or the parent-link text, kept by
+    // the Scene: valid until its next layout (a drawer's, until the drawers go).
+    std::string_view name;
     // The entry this box stands for: none for the root box, and for a parent link to the root.
     FileEntry* entry = nullptr;
 

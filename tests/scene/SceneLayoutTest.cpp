@@ -206,7 +206,7 @@ TEST(SceneLayout, DotDirectoriesAreBoxesOnlyWithHidden)
         std::vector<std::string> names;
         for (const auto& o : scene.Objects())
             if (o.z == -24.0f)
-                names.push_back(o.name);
+                names.emplace_back(o.name);
         EXPECT_EQ(names, c.innerNames);
     }
 }
@@ -393,4 +393,39 @@ TEST(SceneLookups, UpdateBoxHeightAndExactNameSearches)
     EXPECT_FLOAT_EQ(box->height, 0.15f * 4);
     EXPECT_FLOAT_EQ(box->x, 0.0f); // unmoved: the one box of its row stands behind the root
     EXPECT_FALSE(scene.UpdateBoxHeight(scene.At(scene.Size() - 2).entry, settings));
+}
+
+// Names are kept by the scene: the boxes' names outlive drawers coming and going, also when there
+// are enough names to fill several blocks, and the drawers' names are always their entries'.
+TEST(SceneLayout, NamesStayTrueWhileDrawersComeAndGo)
+{
+    test::TempDir dir;
+    const std::string longTail(200, 'n');
+    for (int i = 0; i < 400; ++i) {
+        dir.MakeDir("dir" + std::to_string(i) + longTail);
+        dir.MakeFile("file" + std::to_string(i) + longTail);
+    }
+    DriveTree tree;
+    tree.ResetToRoot(dir.Path());
+    const Settings settings = Defaults();
+    Scene scene;
+    scene.LayOutRows(tree, settings, nullptr);
+    const size_t boxes = scene.Size();
+    auto boxNames = [&] {
+        std::vector<std::string> names;
+        for (size_t i = 1; i < boxes; ++i)
+            names.emplace_back(scene.At(i).entry->Name());
+        for (size_t i = 1; i < boxes; ++i)
+            EXPECT_EQ(scene.At(i).name, names[i - 1]);
+        return names;
+    };
+    const std::vector<std::string> before = boxNames();
+    for (int round = 0; round < 3; ++round) {
+        scene.BuildFileDrawers(tree, settings, FileFilter {}, 0, 0, 2);
+        ASSERT_EQ(scene.Size(), boxes + 400);
+        for (size_t i = boxes; i < scene.Size(); ++i)
+            ASSERT_EQ(scene.At(i).name, scene.At(i).entry->Name()) << round;
+        scene.RemoveFileDrawers();
+        EXPECT_EQ(boxNames(), before) << round;
+    }
 }
