@@ -11,6 +11,7 @@
 #include "Settings.h"
 #include "SortOrderDialog.h"
 #include "TempDir.h"
+#include "WindowActivation.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -210,9 +211,7 @@ TEST_F(SelectedItemsDialogTest, ClicksButtonsAndSortOrderThroughTheWidgets)
 {
     std::vector<int> helpContexts;
     SelectedItemsDialog dialog(settings, profile, selection, tree, [&](int context) { helpContexts.push_back(context); });
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog)); // the Delete key needs list B's focus
+    ASSERT_TRUE(test::ShowActive(dialog)); // the Delete key needs list B's focus
     auto* allFiles = dialog.findChild<QListWidget*>("allFiles");
     auto* selected = dialog.findChild<QListWidget*>("selectedItems");
     ASSERT_TRUE(allFiles && selected);

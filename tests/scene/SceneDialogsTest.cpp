@@ -12,6 +12,7 @@
 #include "Settings.h"
 #include "SizesDialog.h"
 #include "SliderInput.h"
+#include "WindowActivation.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -34,9 +35,7 @@ namespace {
 
 void Show(QDialog& dialog)
 {
-    dialog.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(test::ShowActive(dialog));
 }
 
 QStringList GroupTitles(const QWidget& dialog)

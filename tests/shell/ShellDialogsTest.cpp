@@ -11,6 +11,7 @@
 #include "ProgramFileDialog.h"
 #include "ProgramFilterModel.h"
 #include "RecordingStarter.h"
+#include "WindowActivation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -288,8 +289,7 @@ TEST_F(LaunchDialogTest, ItemsShowIconAndNameAndTheCurrentOneIsCyan)
     EXPECT_EQ(list->CurrentItem(), -1);
 
     // From the keyboard: Tab into the list, and the first Down picks the first program.
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_TRUE(test::ShowActive(*dialog));
     ButtonOf(dialog.get(), "Cancel")->setFocus();
     QTest::keyClick(ButtonOf(dialog.get(), "Cancel"), Qt::Key_Tab);
     ASSERT_TRUE(list->hasFocus());
