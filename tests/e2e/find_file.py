@@ -63,7 +63,10 @@ def open_dialog(window):
     xdotool("key", "alt+f")
     time.sleep(0.3)
     xdotool("key", "n")
-    return Window(wait_for("the search dialog", lambda: find_window(TITLE))[0])
+    dialog = Window(wait_for("the search dialog", lambda: find_window(TITLE))[0])
+    # Typing starts only once the dialog has the keyboard: a busy machine maps it well before.
+    xdotool("windowfocus", "--sync", dialog.wid)
+    return dialog
 
 
 def list_box(dialog, shot):
