@@ -6,6 +6,7 @@
 #include "FileOpsTexts.h"
 #include "NoProgress.h"
 #include "KeyState.h"
+#include "ScratchMount.h"
 #include "ScriptedPrompter.h"
 #include "SelectionSet.h"
 #include "Settings.h"
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -455,6 +457,24 @@ TEST_F(TrashDeletionTest, ADirectoryGoesWholeOrStaysWhole)
         ::chmod((dir / "kept/deep/locked").c_str(), 0644);
         std::filesystem::remove_all(dir / "kept");
     }
+}
+
+TEST_F(TrashDeletionTest, ATreeWithAnotherFileSystemMountedInsideStaysWhole)
+{
+    dir.MakeFile("tree/plain", 1);
+    std::filesystem::create_directories(dir / "tree/deep/mnt");
+    test::ScratchMount mount(test::ScratchMount::Kind::Tmpfs, dir / "tree/deep/mnt");
+    if (!mount.Mounted())
+        GTEST_SKIP() << mount.Error();
+    { std::ofstream(mount / "precious") << "keep"; }
+    SelectDirectory("tree");
+
+    const DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+
+    EXPECT_FALSE(out.succeeded);
+    EXPECT_EQ(FileText(mount / "precious"), "keep");
+    EXPECT_TRUE(Exists(dir / "tree/plain"));
+    EXPECT_FALSE(Exists(trash + "/files/tree"));
 }
 
 TEST_F(TrashDeletionTest, WithTheTrashOffNothingGoesThere)
