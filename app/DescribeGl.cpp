@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DescribeGl.h"
 
+#include "SceneCanvas.h"
+
 #include <GL/glu.h>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 
 namespace virlo {
 
@@ -17,25 +18,24 @@ std::string Text(const GLubyte* text)
 
 } // namespace
 
-GlDescription DescribeGl(QOpenGLWidget& canvas)
+GlDescription DescribeGl(SceneCanvas& canvas)
 {
     GlDescription gl;
-    if (!canvas.isValid() || !canvas.context())
+    if (!canvas.MakeCurrent())
         return gl;
-    canvas.makeCurrent();
-    QOpenGLFunctions* f = canvas.context()->functions();
+    QOpenGLFunctions* f = canvas.Context()->functions();
     gl.available = true;
     gl.vendor = Text(f->glGetString(GL_VENDOR));
     gl.renderer = Text(f->glGetString(GL_RENDERER));
     gl.version = Text(f->glGetString(GL_VERSION));
     gl.gluVersion = Text(gluGetString(GLU_VERSION));
-    // The canvas's own framebuffer is bound: these are the buffers the scene is drawn into.
+    // The canvas's window is the surface: these are the buffers the scene is drawn into.
     f->glGetIntegerv(GL_DEPTH_BITS, &gl.depthBits);
     f->glGetIntegerv(GL_STENCIL_BITS, &gl.stencilBits);
     f->glGetIntegerv(GL_SAMPLES, &gl.samples);
     f->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &gl.maxTextureSize);
-    gl.doubleBuffered = canvas.context()->format().swapBehavior() == QSurfaceFormat::DoubleBuffer;
-    canvas.doneCurrent();
+    gl.doubleBuffered = canvas.Context()->format().swapBehavior() == QSurfaceFormat::DoubleBuffer;
+    canvas.DoneCurrent();
     return gl;
 }
 

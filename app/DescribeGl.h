@@ -3,12 +3,12 @@
 
 #include "GlDescription.h"
 
-class QOpenGLWidget;
-
 namespace virlo {
+
+class SceneCanvas;
 
 // Asks the context of `canvas` (made current for the questions) what it is and what the
 // framebuffer the scene is drawn into holds. A canvas without a context gives `available` false.
-GlDescription DescribeGl(QOpenGLWidget& canvas);
+GlDescription DescribeGl(SceneCanvas& canvas);
 
 } // namespace virlo

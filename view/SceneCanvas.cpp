@@ -6,115 +6,230 @@
 #include "Scene.h"
 #include "Settings.h"
 
+#include <QEvent>
 #include <QOpenGLContext>
-#include <QResizeEvent>
+#include <QOpenGLFramebufferObject>
 #include <QSurfaceFormat>
+#include <QWindow>
 
 namespace virlo {
 
-SceneCanvas::SceneCanvas(Scene& scene, const Settings& settings, const Camera& camera,
-                         Prompter& prompter, QWidget* parent)
-    : QOpenGLWidget(parent), scene_(scene), settings_(settings), camera_(camera),
-      prompter_(prompter)
+namespace {
+
+// Fixed function and display lists; the window only receives finished frames: no alpha (so
+// colours with an alpha below 1, the floor's, stay opaque on the screen) and no depth buffer.
+QSurfaceFormat SceneSurfaceFormat()
 {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile); // fixed function and display lists
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     format.setRedBufferSize(8);
     format.setGreenBufferSize(8);
     format.setBlueBufferSize(8);
     format.setAlphaBufferSize(0);
-    format.setDepthBufferSize(24);
-    setFormat(format);
-    // No alpha in the frame either, so colours with an alpha below 1 (the floor's) stay opaque
-    // when the frame is composed into the window.
-    setTextureFormat(GL_RGB8);
+    format.setDepthBufferSize(0);
+    return format;
+}
+
+// What the scene is drawn into: RGB with 8 bits each, a 24-bit depth buffer with stencil.
+QOpenGLFramebufferObjectFormat SceneFrameBufferFormat()
+{
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setInternalTextureFormat(GL_RGB8);
+    return format;
+}
+
+// Keeps the surface events of a window from its widget while the window's surface is made anew.
+class SurfaceEventBlocker : public QObject {
+public:
+    explicit SurfaceEventBlocker(QWindow& window) : window_(window) { window_.installEventFilter(this); }
+    ~SurfaceEventBlocker() override { window_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::PlatformSurface; }
+
+private:
+    QWindow& window_;
+};
+
+} // namespace
+
+SceneCanvas::SceneCanvas(Scene& scene, const Settings& settings, const Camera& camera,
+                         Prompter& prompter, QWidget* parent)
+    : QWidget(parent), scene_(scene), settings_(settings), camera_(camera), prompter_(prompter)
+{
+    // A window of its own that the frame is swapped into: no framebuffer to compose into the
+    // main window on every frame.
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_DontCreateNativeAncestors);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 SceneCanvas::~SceneCanvas()
 {
-    // The base class deletes the context after this object's members are gone: no call back.
-    if (context())
-        disconnect(context(), nullptr, this, nullptr);
     ReleaseGlResources();
 }
 
 void SceneCanvas::ReleaseGlResources()
 {
-    if (!context())
+    if (!MakeCurrent())
         return;
-    makeCurrent();
     font_.DeleteFontLists();
-    doneCurrent();
+    frameBuffer_.reset();
+    DoneCurrent();
 }
 
-void SceneCanvas::initializeGL()
+bool SceneCanvas::event(QEvent* event)
 {
-    // A context is created when the widget first shows and again when it moves to another window;
-    // the old one takes its font lists with it.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this,
-            &SceneCanvas::ReleaseGlResources, Qt::UniqueConnection);
+    // A window was made for the widget, on its first show or after a move to another window;
+    // it is not mapped yet.
+    if (event->type() == QEvent::WinIdChange)
+        UseGlSurface();
+    return QWidget::event(event);
+}
+
+void SceneCanvas::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!context_)
+        CreateContext();
+}
+
+// Qt makes a native widget's window for its own raster painting; this one is drawn with OpenGL,
+// so its window is made again as an OpenGL surface as soon as Qt made it. The widget is not told:
+// for it the same window stays, hidden or not as it was.
+void SceneCanvas::UseGlSurface()
+{
+    QWindow* window = windowHandle();
+    if (!window || window->surfaceType() == QSurface::OpenGLSurface)
+        return;
+    window->setSurfaceType(QSurface::OpenGLSurface);
+    window->setFormat(SceneSurfaceFormat());
+    const bool hidden = testAttribute(Qt::WA_WState_Hidden);
+    SurfaceEventBlocker blocker(*window);
+    window->destroy(); // hides the widget along with its window
+    window->create();
+    setAttribute(Qt::WA_WState_Hidden, hidden);
+}
+
+void SceneCanvas::CreateContext()
+{
+    auto context = std::make_unique<QOpenGLContext>();
+    context->setFormat(SceneSurfaceFormat());
+    if (!context->create() || !windowHandle() || !context->makeCurrent(windowHandle())) {
+        if (!reportedNoContext_) {
+            reportedNoContext_ = true;
+            prompter_.Message(kNoContextText, kNoContextCaption, Prompter::Buttons::Ok,
+                              Prompter::Icon::Stop);
+        }
+        return;
+    }
+    context_ = std::move(context);
     font_.BuildFont(settings_.fontName, settings_.lineFonts != 0, state_.glyphDeviation);
 }
 
-void SceneCanvas::resizeEvent(QResizeEvent* event)
+bool SceneCanvas::HasContext() const
 {
-    QOpenGLWidget::resizeEvent(event);
-    if (!event->size().isEmpty() && !isValid() && !reportedNoContext_) {
-        reportedNoContext_ = true;
-        prompter_.Message(kNoContextText, kNoContextCaption, Prompter::Buttons::Ok,
-                          Prompter::Icon::Stop);
-    }
+    return context_ != nullptr;
+}
+
+bool SceneCanvas::MakeCurrent()
+{
+    QWindow* window = windowHandle();
+    return context_ && window && window->surfaceType() == QSurface::OpenGLSurface &&
+           context_->makeCurrent(window) && BindFrameBuffer();
+}
+
+// Binds the frame buffer, made anew when the canvas changed its size.
+bool SceneCanvas::BindFrameBuffer()
+{
+    const QSize size = DeviceSize();
+    if (size.isEmpty())
+        return false;
+    if (!frameBuffer_ || frameBuffer_->size() != size)
+        frameBuffer_ = std::make_unique<QOpenGLFramebufferObject>(size, SceneFrameBufferFormat());
+    return frameBuffer_->isValid() && frameBuffer_->bind();
+}
+
+QSize SceneCanvas::DeviceSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return {static_cast<int>(width() * ratio), static_cast<int>(height() * ratio)};
+}
+
+void SceneCanvas::DoneCurrent()
+{
+    if (context_)
+        context_->doneCurrent();
 }
 
 void SceneCanvas::SetProjection(std::optional<Point3> pickPoint)
 {
-    const qreal ratio = devicePixelRatioF();
+    const QSize size = DeviceSize();
+    glViewport(0, 0, size.width(), size.height());
     const Viewpoint eye {camera_.x,          camera_.y,         camera_.z,       camera_.heading,
                          camera_.fieldOfView, camera_.nearPlane, camera_.farPlane};
-    state_.SetProjection(eye, static_cast<int>(width() * ratio),
-                         static_cast<int>(height() * ratio), pickPoint);
+    state_.SetProjection(eye, size.width(), size.height(), pickPoint);
 }
 
-void SceneCanvas::paintGL()
+// Draws the scene into the frame buffer, reads it into `frame` when asked, copies it into the
+// window's back buffer and swaps that to the screen. Nothing while the window is not on the
+// screen: it is drawn when it is exposed.
+void SceneCanvas::Draw(QImage* frame)
 {
+    QWindow* window = windowHandle();
+    if (!window || !window->isExposed() || !MakeCurrent())
+        return;
     state_.shadingMode =
         settings_.shadeModelFlat ? RenderState::Shading::Flat : RenderState::Shading::Smooth;
     SetProjection(std::nullopt);
     renderer_.DrawScene(scene_, settings_);
+    if (frame) {
+        *frame = frameBuffer_->toImage().convertToFormat(QImage::Format_RGB32);
+        frame->setDevicePixelRatio(devicePixelRatioF());
+    }
+    const QRect whole(QPoint(0, 0), frameBuffer_->size());
+    QOpenGLFramebufferObject::blitFramebuffer(nullptr, whole, frameBuffer_.get(), whole);
+    context_->swapBuffers(window);
+}
+
+void SceneCanvas::paintEvent(QPaintEvent*)
+{
+    Draw(nullptr);
 }
 
 void SceneCanvas::RenderNow()
 {
-    repaint();
+    Draw(nullptr);
 }
 
 SceneObject* SceneCanvas::Pick(int px, int py)
 {
-    if (!isValid())
+    if (!MakeCurrent())
         return nullptr;
-    const float ratio = static_cast<float>(devicePixelRatioF());
-    makeCurrent();
+    const auto ratio = static_cast<float>(devicePixelRatioF());
     SetProjection(Point3 {px * ratio, py * ratio, 0});
     const int32_t id = renderer_.PickAt(scene_);
-    doneCurrent();
     return id != 0 ? scene_.FindById(id) : nullptr;
 }
 
 void SceneCanvas::RebuildFont()
 {
-    if (!isValid())
+    if (!MakeCurrent())
         return;
-    makeCurrent();
     font_.BuildFont(settings_.fontName, settings_.lineFonts != 0, state_.glyphDeviation);
-    doneCurrent();
     update();
 }
 
 QImage SceneCanvas::GrabFrame()
 {
-    return grabFramebuffer();
+    QImage frame;
+    Draw(&frame);
+    return frame;
 }
 
 } // namespace virlo

@@ -6,7 +6,11 @@
 #include "SceneRenderer.h"
 
 #include <QImage>
-#include <QOpenGLWidget>
+#include <QWidget>
+#include <memory>
+
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
 
 namespace virlo {
 
@@ -16,10 +20,11 @@ class Scene;
 class SceneObject;
 struct Settings;
 
-// The GL surface of the 3D view: a double-buffered RGBA surface with a depth buffer whose context
-// lives as long as the widget. It draws the Scene from the Camera with the Settings, all read
-// afresh at every paint, and answers which object lies under a pixel.
-class SceneCanvas : public QOpenGLWidget {
+// The GL surface of the 3D view: a native window of its own with a context that lives as long as
+// the widget. The scene is drawn into a framebuffer object (RGB, 24-bit depth with stencil), which
+// is copied into the window's back buffer and swapped to the screen. It draws the Scene from the Camera with the Settings, all read
+// afresh at every frame, and answers which object lies under a pixel.
+class SceneCanvas : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kNoContextText =
@@ -32,26 +37,41 @@ public:
                 QWidget* parent = nullptr);
     ~SceneCanvas() override;
 
-    // Draws the frame at once (a synchronous repaint), after every camera change.
+    // Draws the frame and puts it on the screen at once, after every camera change.
     void RenderNow();
     // The object under the client pixel (px, py), y counted downwards; nullptr for the floor, the
     // background, or a surface without a context. Numbers every object's id by its position.
     SceneObject* Pick(int px, int py);
     // Builds the font lists again, after FONTNAME or LINEFONTS changed.
     void RebuildFont();
-    // The frame as drawn now, for tests and screenshots.
+    // A frame drawn now (and shown), for tests and screenshots; null without a context.
     QImage GrabFrame();
+
+    // Whether the canvas has shown and has its GL context.
+    bool HasContext() const;
+    // Makes the context current on the canvas's window with the frame buffer the scene is drawn
+    // into bound, for questions about them; false without a context.
+    bool MakeCurrent();
+    void DoneCurrent();
+    QOpenGLContext* Context() const { return context_.get(); }
 
     // Off: every object is drawn and picked, as the reference for the culled pass.
     void SetCulling(bool on) { renderer_.SetCulling(on); }
     const OutlineFont& Font() const { return font_; }
 
 protected:
-    void initializeGL() override;
-    void paintGL() override;
-    void resizeEvent(QResizeEvent* event) override;
+    // Drawn with OpenGL only: Qt's painter never touches the window.
+    QPaintEngine* paintEngine() const override { return nullptr; }
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    void UseGlSurface();
+    void CreateContext();
+    bool BindFrameBuffer();
+    QSize DeviceSize() const;
+    void Draw(QImage* frame);
     void SetProjection(std::optional<Point3> pickPoint);
     void ReleaseGlResources();
 
@@ -62,6 +82,8 @@ private:
     RenderState state_;
     OutlineFont font_;
     SceneRenderer renderer_ {state_, font_};
+    std::unique_ptr<QOpenGLContext> context_;
+    std::unique_ptr<QOpenGLFramebufferObject> frameBuffer_;
     bool reportedNoContext_ = false;
 };
 

@@ -4,13 +4,18 @@
 // names and detail lines. A frame is timed from the start of the view's drawing (RenderNow) until
 // the X server has received the finished picture (the swap, then a round trip to the server),
 // from three camera positions and with the scene emptied (the floor alone: what a frame costs
-// whatever it shows). Then the start of the program: time until the first frame, and the resident
-// memory after it, with the default settings, with the background music off, and with sound and
-// music off, each in a fresh process, taking turns.
+// whatever it shows). Then the same scene side by side in two bare windows of the same size (menu
+// bar, tool bar, status bar): the view's canvas, a native window the frame is swapped into, and the
+// way the view drew before, a QOpenGLWidget whose framebuffer object Qt composes into its window
+// and swaps; frames taking turns, the two pictures compared pixel by pixel at every position.
+// Then the start of the program: time until the first frame, and the resident memory after it,
+// with the default settings, with the background music off, and with sound and music off, each in
+// a fresh process, taking turns.
 //
-//   QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1600x1200x24"
+//   QT_QPA_PLATFORM=xcb LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 2700x1200x24"
 //       build/bin/bench_view_frame [FRAMES]
 //
+// (The screen is wide enough for the two windows side by side, so that neither covers the other.)
 // FRAMES (default 11; also the number of starts of each kind) is made odd; each figure is the
 // median with the smallest and largest beside it, in wall-clock and processor milliseconds.
 #include "BenchTree.h"
@@ -29,8 +34,13 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QOpenGLWidget>
+#include <QStatusBar>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <X11/Xlib.h>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +91,7 @@ public:
     CVirloView& View() { return *view_; }
 
     // Whether the view shows a frame: its canvas is on the screen with a context.
-    bool Shown() { return view_->Canvas()->isVisible() && view_->Canvas()->isValid(); }
+    bool Shown() { return view_->Canvas()->isVisible() && view_->Canvas()->HasContext(); }
 
 private:
     KeyState keys_;
@@ -102,6 +112,169 @@ const Position kPositions[] = {
     {"in front of the drawers (0.5, 1, 7)", 0.5f, 1, 7, 0},
     {"wide view from above (0, 60, 160)", 0, 60, 160, 0},
 };
+
+void Place(Camera& camera, const Position& p)
+{
+    camera.x = p.x;
+    camera.y = p.y;
+    camera.z = p.z;
+    camera.heading = p.heading;
+}
+
+// The way the view drew before: the same renderer, drawn into the framebuffer object of a
+// QOpenGLWidget that Qt then composes into its window with the rest of it and swaps.
+class ComposedCanvas : public QOpenGLWidget {
+public:
+    ComposedCanvas(Scene& scene, const Settings& settings, const Camera& camera)
+        : scene_(scene), settings_(settings), camera_(camera)
+    {
+        QSurfaceFormat format;
+        format.setRenderableType(QSurfaceFormat::OpenGL);
+        format.setProfile(QSurfaceFormat::CompatibilityProfile);
+        format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+        format.setRedBufferSize(8);
+        format.setGreenBufferSize(8);
+        format.setBlueBufferSize(8);
+        format.setAlphaBufferSize(0);
+        format.setDepthBufferSize(24);
+        setFormat(format);
+        setTextureFormat(GL_RGB8);
+        connect(this, &QOpenGLWidget::frameSwapped, [this] { ++swaps_; });
+    }
+    ~ComposedCanvas() override
+    {
+        makeCurrent();
+        font_.DeleteFontLists();
+        doneCurrent();
+    }
+    // Draws a frame and waits until Qt has composed it into the window and swapped: a repaint
+    // asked for while a swap is still due draws nothing.
+    void RenderNow()
+    {
+        const int before = swaps_;
+        repaint();
+        WaitFor(2000, [&] { return swaps_ > before; });
+    }
+    QImage GrabFrame() { return grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+
+protected:
+    void initializeGL() override
+    {
+        font_.BuildFont(settings_.fontName, settings_.lineFonts != 0, state_.glyphDeviation);
+    }
+    void paintGL() override
+    {
+        state_.shadingMode =
+            settings_.shadeModelFlat ? RenderState::Shading::Flat : RenderState::Shading::Smooth;
+        const Viewpoint eye {camera_.x,          camera_.y,         camera_.z,       camera_.heading,
+                             camera_.fieldOfView, camera_.nearPlane, camera_.farPlane};
+        const qreal ratio = devicePixelRatioF();
+        state_.SetProjection(eye, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+        renderer_.DrawScene(scene_, settings_);
+    }
+
+private:
+    Scene& scene_;
+    const Settings& settings_;
+    const Camera& camera_;
+    RenderState state_;
+    OutlineFont font_;
+    SceneRenderer renderer_ {state_, font_};
+    int swaps_ = 0;
+};
+
+// A bare main window around `canvas` at the view's size, at `left` on the screen.
+class BareWindow {
+public:
+    BareWindow(QWidget* canvas, int left)
+    {
+        window_.menuBar()->addMenu("File");
+        window_.addToolBar("Tools")->addAction("Home");
+        window_.statusBar()->showMessage("Ready");
+        canvas->setFixedSize(kViewWidth, kViewHeight);
+        window_.setCentralWidget(canvas);
+        window_.move(left, 0);
+        window_.show();
+    }
+
+private:
+    QMainWindow window_;
+};
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff);
+    return differing;
+}
+
+// Times one frame of `render` until the X server has the picture; returns its wall milliseconds.
+template <class Render>
+double TimeOneFrame(Display* display, Render render, Measurements& wall, Measurements& cpu)
+{
+    const ClockReading before = ClockReading::Now();
+    render();
+    XSync(display, False);
+    const ClockReading after = ClockReading::Now();
+    wall.Add((after.wall - before.wall) * 1e3);
+    cpu.Add((after.cpu - before.cpu) * 1e3);
+    return (after.wall - before.wall) * 1e3;
+}
+
+// The view's scene, settings and camera drawn by the native canvas and by the composed one.
+int CompareWithComposedFrames(CVirloView& view, Display* display, int frames)
+{
+    Scene& scene = view.GetScene();
+    Camera& camera = view.GetCamera();
+    MessageBoxPrompter prompter;
+    auto* native = new SceneCanvas(scene, view.GetSettings(), camera, prompter);
+    auto* composed = new ComposedCanvas(scene, view.GetSettings(), camera);
+    BareWindow nativeWindow(native, 0);
+    BareWindow composedWindow(composed, kViewWidth + 60);
+    if (!WaitFor(10000, [&] { return native->HasContext() && composed->isValid(); })) {
+        std::fprintf(stderr, "the side-by-side windows did not show\n");
+        return 1;
+    }
+    WaitFor(500, [] { return false; }); // let both windows settle
+    std::printf("side by side, the same %zu objects in bare windows, view %dx%d, %d frames each taking "
+                "turns: the native window and the composed framebuffer object\n",
+                scene.Size(), native->width(), native->height(), frames);
+    std::printf("  %-38s %-26s %-26s %s\n", "", "native wall ms", "composed wall ms",
+                "native / composed wall, per round");
+    int failed = 0;
+    for (const Position& p : kPositions) {
+        Place(camera, p);
+        Measurements nativeWall, nativeCpu, composedWall, composedCpu, ratio;
+        native->RenderNow(); // warm-up
+        composed->RenderNow();
+        const auto nativeFrame = [&] { return TimeOneFrame(display, [&] { native->RenderNow(); }, nativeWall, nativeCpu); };
+        const auto composedFrame = [&] {
+            return TimeOneFrame(display, [&] { composed->RenderNow(); }, composedWall, composedCpu);
+        };
+        for (int round = 0; round < frames; ++round) {
+            double nativeMs = 0, composedMs = 0;
+            if (round % 2 == 0) {
+                nativeMs = nativeFrame();
+                composedMs = composedFrame();
+            } else {
+                composedMs = composedFrame();
+                nativeMs = nativeFrame();
+            }
+            ratio.Add(nativeMs / composedMs);
+        }
+        const int differing = DifferingPixels(native->GrabFrame(), composed->GrabFrame());
+        failed |= differing != 0;
+        std::printf("  %-38s %-26s %-26s %s; pictures differ in %d pixels\n", p.name, nativeWall.Text().c_str(),
+                    composedWall.Text().c_str(), ratio.Text().c_str(), differing);
+        std::printf("  %-38s %-26s %-26s CPU ms\n", "", nativeCpu.Text().c_str(), composedCpu.Text().c_str());
+        std::fflush(stdout);
+    }
+    return failed;
+}
 
 void TimeFrames(CVirloView& view, Display* display, int frames, const char* name)
 {
@@ -157,20 +330,20 @@ int MeasureFrames(int frames)
     std::printf("  %-38s %-26s %s\n", "", "wall ms: median (min-max)", "CPU ms: median (min-max)");
     Camera& camera = view.GetCamera();
     for (const Position& p : kPositions) {
-        camera.x = p.x;
-        camera.y = p.y;
-        camera.z = p.z;
-        camera.heading = p.heading;
+        Place(camera, p);
         TimeFrames(view, display, frames, p.name);
     }
-    camera.x = 2;
-    camera.y = 5;
-    camera.z = 40;
-    camera.heading = 0;
+    window.Frame().hide();
+    const int differ = CompareWithComposedFrames(view, display, frames);
+    window.Frame().show();
+    WaitFor(500, [] { return false; });
+    Place(camera, kPositions[0]);
     scene.RemoveAll();
     TimeFrames(view, display, frames, "empty scene (the floor alone)");
     view.LayOutAgain();
-    return 0;
+    if (differ)
+        std::fprintf(stderr, "the native and the composed pictures differ\n");
+    return differ;
 }
 
 // In a process of its own: start the program's window with the profile `ini` and report the

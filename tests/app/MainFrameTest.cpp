@@ -384,7 +384,7 @@ TEST_F(MainFrameTest, GraphicsCapabilitiesDescribeThisDisplayAndTheViewsGl)
     // The view's own GL: Mesa on the processor here, with the depth buffer the scene asked for.
     EXPECT_EQ(lines.filter(QRegularExpression("^OpenGL vendor: Mesa")).size(), 1);
     EXPECT_EQ(lines.filter(QRegularExpression("^OpenGL renderer: llvmpipe")).size(), 1);
-    EXPECT_TRUE(lines.contains("Depth buffer bits: 24"));
+    EXPECT_TRUE(lines.contains("Depth buffer bits: 24")) << lines.filter("Depth").join(";").toStdString();
     EXPECT_TRUE(lines.contains("Double buffering: Yes"));
     EXPECT_EQ(lines.filter(QRegularExpression("^GLU version: 1\\.")).size(), 1);
     EXPECT_EQ(lines.filter(QRegularExpression("^Maximum texture size: [1-9][0-9]{3,}$")).size(), 1);

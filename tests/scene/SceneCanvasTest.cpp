@@ -8,7 +8,9 @@
 #include "Settings.h"
 #include "TempDir.h"
 
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace virlo;
@@ -91,4 +93,35 @@ TEST_F(SceneCanvasTest, RebuildsTheFontForANewStyle)
     canvas.RebuildFont();
     EXPECT_FALSE(canvas.Font().Lines());
     EXPECT_FALSE(canvas.GrabFrame().isNull());
+}
+
+// What the X server shows in the canvas's place: the frame as drawn, the right way up, also after
+// the canvas moved into another window (which makes its native window anew).
+TEST_F(SceneCanvasTest, TheScreenShowsTheFrameAsDrawnAlsoAfterAMoveToAnotherWindow)
+{
+    const auto onScreen = [](QWidget& widget) {
+        QCoreApplication::processEvents();
+        const QPoint corner = widget.mapToGlobal(QPoint(0, 0));
+        return widget.screen()->grabWindow(0, corner.x(), corner.y(), widget.width(), widget.height()).toImage();
+    };
+    const auto sameFrame = [](const QImage& a, const QImage& b) {
+        return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(sameFrame(onScreen(canvas), canvas.GrabFrame()));
+
+    QWidget other;
+    other.resize(kWidth + 40, kHeight + 40);
+    canvas.setParent(&other);
+    canvas.move(20, 20);
+    canvas.show();
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas.windowHandle() && canvas.windowHandle()->isExposed(); }));
+    camera.x = 1; // another picture than before
+    const QImage frame = canvas.GrabFrame();
+    EXPECT_FALSE(frame.isNull());
+    EXPECT_TRUE(sameFrame(onScreen(canvas), frame));
+    const QPoint root = At(0.5f, 0.3f, 4.0f);
+    EXPECT_EQ(canvas.Pick(root.x(), root.y()), scene.RootObject());
+    canvas.setParent(nullptr);
 }
