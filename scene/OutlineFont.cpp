@@ -174,6 +174,28 @@ void EmitLines(const std::vector<Contour>& contours, GlyphShape& shape)
     }
 }
 
+// Appends the (x, y) pairs of `points` moved `dx` along x.
+void AppendMoved(const std::vector<float>& points, float dx, std::vector<float>& to)
+{
+    const size_t first = to.size();
+    to.resize(first + points.size());
+    float* out = to.data() + first;
+    for (size_t k = 0; k < points.size(); k += 2) {
+        out[k] = points[k] + dx;
+        out[k + 1] = points[k + 1];
+    }
+}
+
+// Appends `indices`, each counted from `base`.
+void AppendFrom(const std::vector<uint16_t>& indices, GLuint base, std::vector<GLuint>& to)
+{
+    const size_t first = to.size();
+    to.resize(first + indices.size());
+    GLuint* out = to.data() + first;
+    for (size_t k = 0; k < indices.size(); ++k)
+        out[k] = base + indices[k];
+}
+
 } // namespace
 
 void DecodeUtf8(std::string_view text, std::vector<char32_t>& out)
@@ -298,21 +320,17 @@ void OutlineFont::DrawString(std::string_view text, const RenderState& state,
         const GlyphShape& shape = g.shape;
         const auto primitives = static_cast<uint32_t>(shape.indices.size() / perPrimitive);
         shown_.clear();
-        if (!filter) {
-            for (uint32_t i = 0; i < primitives; ++i)
-                shown_.push_back(i);
-        } else if (primitives > 0) { // a space has nothing to ask about
+        if (filter && primitives > 0) // a space has nothing to ask about
             filter(shape, offset, shown_);
-        }
-        if (!shown_.empty()) {
+        if (!filter ? primitives > 0 : !shown_.empty()) {
             const auto base = static_cast<GLuint>(points_.size() / 2);
-            for (size_t k = 0; k < shape.points.size(); k += 2) {
-                points_.push_back(offset + shape.points[k]);
-                points_.push_back(shape.points[k + 1]);
-            }
-            for (uint32_t i : shown_)
-                for (size_t k = i * perPrimitive; k < (i + 1) * perPrimitive; ++k)
-                    indices_.push_back(base + shape.indices[k]);
+            AppendMoved(shape.points, offset, points_);
+            if (!filter)
+                AppendFrom(shape.indices, base, indices_);
+            else
+                for (uint32_t i : shown_)
+                    for (size_t k = i * perPrimitive; k < (i + 1) * perPrimitive; ++k)
+                        indices_.push_back(base + shape.indices[k]);
         }
         offset += g.advance;
     }

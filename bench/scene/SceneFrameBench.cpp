@@ -119,6 +119,11 @@ public:
     bool ComparePictures()
     {
         bool same = true;
+        // The first frame a process draws without culling can differ in a few pixels from every
+        // later one (11 at home in the 20,001-object scene; not when another frame without culling
+        // came first), so the reference is warmed up as the timed frames are.
+        gl_.renderer.SetCulling(false);
+        gl_.DrawOnly(scene_, settings_, kPositions[2].eye);
         for (const Position& p : kPositions) {
             gl_.renderer.SetCulling(false);
             const QImage full = gl_.Draw(scene_, settings_, p.eye);
