@@ -128,17 +128,10 @@ public:
     ComposedCanvas(Scene& scene, const Settings& settings, const Camera& camera)
         : scene_(scene), settings_(settings), camera_(camera)
     {
-        QSurfaceFormat format;
-        format.setRenderableType(QSurfaceFormat::OpenGL);
+        QSurfaceFormat format = QSurfaceFormat::defaultFormat(); // a depth buffer, double-buffered
         format.setProfile(QSurfaceFormat::CompatibilityProfile);
-        format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-        format.setRedBufferSize(8);
-        format.setGreenBufferSize(8);
-        format.setBlueBufferSize(8);
-        format.setAlphaBufferSize(0);
-        format.setDepthBufferSize(24);
         setFormat(format);
-        setTextureFormat(GL_RGB8);
+        setTextureFormat(GL_RGB8); // what the frame is drawn into: no alpha
         connect(this, &QOpenGLWidget::frameSwapped, [this] { ++swaps_; });
     }
     ~ComposedCanvas() override
