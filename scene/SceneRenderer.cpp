@@ -21,6 +21,8 @@ constexpr Color kSelectedStrip = {1.0f, 0.5f, 0.0f, 1.0f};
 constexpr float kFloorDesignY = 0.001f;
 // Objects this close outside the view volume are still sent.
 constexpr float kCullMargin = 0.01f;
+// How many objects go to GL before they are handed on to be drawn while the next ones are sent.
+constexpr size_t kObjectsPerFlush = 128;
 
 bool PulledOut(const SceneObject& drawer)
 {
@@ -47,19 +49,29 @@ void SceneRenderer::DrawScene(const Scene& scene, const Settings& settings)
     else
         glyphCuller_.reset();
     DrawFloor(settings);
+    // A software rasterizer fills the floor, most of a frame's pixels, while the objects are sent,
+    // and then each batch of objects while the next one is sent: the frame is the same, sooner.
+    glFlush();
     if (!culling_) {
         for (size_t i = 0; i < scene.Size(); ++i)
             DrawObject(scene.At(i), settings);
         return;
     }
     bounds_.Update(scene, font_, settings);
+    size_t sinceFlush = 0;
     for (size_t run = 0; run < bounds_.Runs(); ++run) {
         if (!Inside(bounds_.OfRun(run)))
             continue;
         const size_t end = std::min(scene.Size(), (run + 1) * SceneBounds::kRun);
-        for (size_t i = run * SceneBounds::kRun; i < end; ++i)
-            if (Inside(bounds_.Of(i)))
-                DrawObject(scene.At(i), settings);
+        for (size_t i = run * SceneBounds::kRun; i < end; ++i) {
+            if (!Inside(bounds_.Of(i)))
+                continue;
+            DrawObject(scene.At(i), settings);
+            if (++sinceFlush == kObjectsPerFlush) {
+                glFlush();
+                sinceFlush = 0;
+            }
+        }
     }
 }
 
