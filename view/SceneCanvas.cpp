@@ -4,11 +4,11 @@
 #include "Camera.h"
 #include "Prompter.h"
 #include "Scene.h"
+#include "SceneFrameBuffer.h"
 #include "Settings.h"
 
 #include <QEvent>
 #include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <QSurfaceFormat>
 #include <QWindow>
 
@@ -29,15 +29,6 @@ QSurfaceFormat SceneSurfaceFormat()
     format.setBlueBufferSize(8);
     format.setAlphaBufferSize(0);
     format.setDepthBufferSize(0);
-    return format;
-}
-
-// What the scene is drawn into: RGB with 8 bits each, a 24-bit depth buffer with stencil.
-QOpenGLFramebufferObjectFormat SceneFrameBufferFormat()
-{
-    QOpenGLFramebufferObjectFormat format;
-    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-    format.setInternalTextureFormat(GL_RGB8);
     return format;
 }
 
@@ -150,9 +141,11 @@ bool SceneCanvas::BindFrameBuffer()
     const QSize size = DeviceSize();
     if (size.isEmpty())
         return false;
-    if (!frameBuffer_ || frameBuffer_->size() != size)
-        frameBuffer_ = std::make_unique<QOpenGLFramebufferObject>(size, SceneFrameBufferFormat());
-    return frameBuffer_->isValid() && frameBuffer_->bind();
+    if (!frameBuffer_ || frameBuffer_->Size() != size) {
+        frameBuffer_.reset(); // the old one's GL objects go before the new one's are made
+        frameBuffer_ = std::make_unique<SceneFrameBuffer>(size);
+    }
+    return frameBuffer_->IsValid() && frameBuffer_->Bind();
 }
 
 QSize SceneCanvas::DeviceSize() const
@@ -189,11 +182,10 @@ void SceneCanvas::Draw(QImage* frame)
     SetProjection(std::nullopt);
     renderer_.DrawScene(scene_, settings_);
     if (frame) {
-        *frame = frameBuffer_->toImage().convertToFormat(QImage::Format_RGB32);
+        *frame = frameBuffer_->ToImage();
         frame->setDevicePixelRatio(devicePixelRatioF());
     }
-    const QRect whole(QPoint(0, 0), frameBuffer_->size());
-    QOpenGLFramebufferObject::blitFramebuffer(nullptr, whole, frameBuffer_.get(), whole);
+    frameBuffer_->CopyToWindow();
     context_->swapBuffers(window);
 }
 

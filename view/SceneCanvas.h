@@ -3,6 +3,7 @@
 
 #include "OutlineFont.h"
 #include "RenderState.h"
+#include "SceneFrameBuffer.h"
 #include "SceneRenderer.h"
 
 #include <QImage>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class QOpenGLContext;
-class QOpenGLFramebufferObject;
 
 namespace virlo {
 
@@ -21,8 +21,8 @@ class SceneObject;
 struct Settings;
 
 // The GL surface of the 3D view: a native window of its own with a context that lives as long as
-// the widget. The scene is drawn into a framebuffer object (RGB, 24-bit depth with stencil), which
-// is copied into the window's back buffer and swapped to the screen. It draws the Scene from the Camera with the Settings, all read
+// the widget. The scene is drawn into a SceneFrameBuffer, which is copied into the window's back
+// buffer and swapped to the screen. It draws the Scene from the Camera with the Settings, all read
 // afresh at every frame, and answers which object lies under a pixel.
 class SceneCanvas : public QWidget {
     Q_OBJECT
@@ -83,7 +83,7 @@ private:
     OutlineFont font_;
     SceneRenderer renderer_ {state_, font_};
     std::unique_ptr<QOpenGLContext> context_;
-    std::unique_ptr<QOpenGLFramebufferObject> frameBuffer_;
+    std::unique_ptr<SceneFrameBuffer> frameBuffer_;
     bool reportedNoContext_ = false;
 };
 

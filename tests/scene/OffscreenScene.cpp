@@ -19,10 +19,9 @@ OffscreenScene::OffscreenScene(int width, int height) : width_(width), height_(h
     context_.setFormat(format);
     if (!context_.create() || !context_.makeCurrent(&surface_))
         return;
-    // No alpha channel, as on the view's surface: colours with an alpha below 1 stay opaque.
-    fbo_ = std::make_unique<QOpenGLFramebufferObject>(
-        width, height, QOpenGLFramebufferObject::CombinedDepthStencil, GL_TEXTURE_2D, GL_RGB8);
-    fbo_->bind();
+    // What the view draws into.
+    fbo_ = std::make_unique<SceneFrameBuffer>(QSize(width, height));
+    fbo_->Bind();
     glViewport(0, 0, width, height);
 }
 
@@ -38,7 +37,7 @@ OffscreenScene::~OffscreenScene()
 void OffscreenScene::MakeCurrent()
 {
     context_.makeCurrent(&surface_);
-    fbo_->bind();
+    fbo_->Bind();
 }
 
 void OffscreenScene::BuildFont(const Settings& settings)
@@ -65,7 +64,7 @@ void OffscreenScene::DrawOnly(const Scene& scene, const Settings& settings, cons
 QImage OffscreenScene::Draw(const Scene& scene, const Settings& settings, const Viewpoint& eye)
 {
     DrawOnly(scene, settings, eye);
-    return fbo_->toImage().convertToFormat(QImage::Format_RGB32);
+    return fbo_->ToImage();
 }
 
 int32_t OffscreenScene::Pick(Scene& scene, const Viewpoint& eye, int x, int y)

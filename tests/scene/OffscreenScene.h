@@ -3,13 +3,13 @@
 
 #include "OutlineFont.h"
 #include "RenderState.h"
+#include "SceneFrameBuffer.h"
 #include "SceneRenderer.h"
 #include "Viewpoint.h"
 
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <QPointF>
 #include <memory>
 
@@ -22,7 +22,7 @@ public:
     OffscreenScene(int width, int height);
     ~OffscreenScene();
 
-    bool Valid() const { return fbo_ != nullptr; }
+    bool Valid() const { return fbo_ != nullptr && fbo_->IsValid(); }
     void MakeCurrent();
     void BuildFont(const Settings& settings);
 
@@ -48,7 +48,7 @@ private:
     int width_, height_;
     QOffscreenSurface surface_;
     QOpenGLContext context_;
-    std::unique_ptr<QOpenGLFramebufferObject> fbo_;
+    std::unique_ptr<SceneFrameBuffer> fbo_;
 };
 
 // Lighting that shows every material colour unchanged: full ambient light, no diffuse or specular.
