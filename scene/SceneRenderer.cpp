@@ -213,13 +213,14 @@ int32_t SceneRenderer::PickAt(Scene& scene)
     for (size_t i = 0; i < scene.Size(); ++i) {
         SceneObject& o = scene.At(i);
         const auto name = static_cast<GLuint>(i + 1);
-        glLoadName(name);
         o.id = static_cast<int32_t>(name);
         if (o.kind < DirectoryBox || o.kind > ParentLink)
             continue;
         const Bounds b = Bounds::Between(o.x, o.y, o.z, o.Right(), o.Top(), o.Front());
         if (culling_ && !Inside(b))
             continue;
+        // Only what is drawn can hit: the name goes to GL with it.
+        glLoadName(name);
         glLoadIdentity();
         state_.fillColor = o.fillColor;
         state_.DrawBox({o.x, o.y, o.z}, {o.Right(), o.Top(), o.Front()});
