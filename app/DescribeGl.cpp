@@ -29,7 +29,7 @@ GlDescription DescribeGl(SceneCanvas& canvas)
     gl.renderer = Text(f->glGetString(GL_RENDERER));
     gl.version = Text(f->glGetString(GL_VERSION));
     gl.gluVersion = Text(gluGetString(GLU_VERSION));
-    // The canvas's window is the surface: these are the buffers the scene is drawn into.
+    // The canvas's frame buffer is bound: these are the buffers the scene is drawn into.
     f->glGetIntegerv(GL_DEPTH_BITS, &gl.depthBits);
     f->glGetIntegerv(GL_STENCIL_BITS, &gl.stencilBits);
     f->glGetIntegerv(GL_SAMPLES, &gl.samples);

@@ -322,7 +322,8 @@ void OutlineFont::DrawString(std::string_view text, const RenderState& state,
         shown_.clear();
         if (filter && primitives > 0) // a space has nothing to ask about
             filter(shape, offset, shown_);
-        if (!filter ? primitives > 0 : !shown_.empty()) {
+        const bool anythingShown = filter ? !shown_.empty() : primitives > 0;
+        if (anythingShown) {
             const auto base = static_cast<GLuint>(points_.size() / 2);
             AppendMoved(shape.points, offset, points_);
             if (!filter)

@@ -373,9 +373,9 @@ MergedClasses& CVirloView::Classes()
 
 Launcher& CVirloView::TheLauncher()
 {
-    Classes(); // up to date before each use
+    MergedClasses& classes = Classes(); // up to date before each use
     if (!launcher_)
-        launcher_ = std::make_unique<Launcher>(Classes(), *starter_);
+        launcher_ = std::make_unique<Launcher>(classes, *starter_);
     return *launcher_;
 }
 

@@ -67,7 +67,7 @@ SceneCanvas::~SceneCanvas()
 
 void SceneCanvas::ReleaseGlResources()
 {
-    if (!MakeCurrent())
+    if (!MakeContextCurrent())
         return;
     font_.DeleteFontLists();
     frameBuffer_.reset();
@@ -130,9 +130,14 @@ bool SceneCanvas::HasContext() const
 
 bool SceneCanvas::MakeCurrent()
 {
+    return MakeContextCurrent() && BindFrameBuffer();
+}
+
+bool SceneCanvas::MakeContextCurrent()
+{
     QWindow* window = windowHandle();
     return context_ && window && window->surfaceType() == QSurface::OpenGLSurface &&
-           context_->makeCurrent(window) && BindFrameBuffer();
+           context_->makeCurrent(window);
 }
 
 // Binds the frame buffer, made anew when the canvas changed its size.
@@ -201,7 +206,8 @@ void SceneCanvas::RenderNow()
 
 SceneObject* SceneCanvas::Pick(int px, int py)
 {
-    if (!MakeCurrent())
+    // Selection draws no pixels: no frame buffer is needed, only a size to project onto.
+    if (DeviceSize().isEmpty() || !MakeContextCurrent())
         return nullptr;
     const auto ratio = static_cast<float>(devicePixelRatioF());
     SetProjection(Point3 {px * ratio, py * ratio, 0});
@@ -211,7 +217,7 @@ SceneObject* SceneCanvas::Pick(int px, int py)
 
 void SceneCanvas::RebuildFont()
 {
-    if (!MakeCurrent())
+    if (!MakeContextCurrent())
         return;
     font_.BuildFont(settings_.fontName, settings_.lineFonts != 0, state_.glyphDeviation);
     update();

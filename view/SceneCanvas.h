@@ -69,6 +69,9 @@ protected:
 private:
     void UseGlSurface();
     void CreateContext();
+    // The context current on the canvas's window, no frame buffer made or bound: for the font's
+    // lists and for picking, also while the canvas has no size.
+    bool MakeContextCurrent();
     bool BindFrameBuffer();
     QSize DeviceSize() const;
     void Draw(QImage* frame);

@@ -28,6 +28,7 @@
 #include "KeyState.h"
 #include "Measurements.h"
 #include "MessageBoxPrompter.h"
+#include "Pictures.h"
 #include "Profile.h"
 #include "ResidentMemory.h"
 #include "SceneCanvas.h"
@@ -194,17 +195,6 @@ private:
     QMainWindow window_;
 };
 
-int DifferingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            differing += (a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff);
-    return differing;
-}
-
 // Times one frame of `render` until the X server has the picture; returns its wall milliseconds.
 template <class Render>
 double TimeOneFrame(Display* display, Render render, Measurements& wall, Measurements& cpu)
@@ -274,14 +264,8 @@ void TimeFrames(CVirloView& view, Display* display, int frames, const char* name
     Measurements wall, cpu;
     view.RenderNow(); // warm-up
     XSync(display, False);
-    for (int i = 0; i < frames; ++i) {
-        const ClockReading before = ClockReading::Now();
-        view.RenderNow();
-        XSync(display, False); // the swap's picture has reached the server
-        const ClockReading after = ClockReading::Now();
-        wall.Add((after.wall - before.wall) * 1e3);
-        cpu.Add((after.cpu - before.cpu) * 1e3);
-    }
+    for (int i = 0; i < frames; ++i)
+        TimeOneFrame(display, [&] { view.RenderNow(); }, wall, cpu);
     std::printf("  %-38s %-26s %s\n", name, wall.Text().c_str(), cpu.Text().c_str());
     std::fflush(stdout);
 }

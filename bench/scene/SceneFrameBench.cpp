@@ -18,6 +18,7 @@
 #include "FileFilter.h"
 #include "Measurements.h"
 #include "OffscreenScene.h"
+#include "Pictures.h"
 #include "Scene.h"
 #include "Settings.h"
 
@@ -55,15 +56,6 @@ void Time(int frames, const std::function<void()>& run, Measurements& wall, Meas
         wall.Add((after.wall - before.wall) * 1e3);
         cpu.Add((after.cpu - before.cpu) * 1e3);
     }
-}
-
-int DifferingPixels(const QImage& a, const QImage& b)
-{
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            differing += a.pixel(x, y) != b.pixel(x, y);
-    return differing;
 }
 
 int LitPixels(const QImage& image)
