@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AssociationsDialog.h"
 #include "CMainFrame.h"
 #include "CommandTable.h"
+#include "ConfirmationDialog.h"
 #include "DataDirectory.h"
 #include "DetachedProcessStarter.h"
 #include "FileOpsTexts.h"
 #include "GraphicsCapabilitiesDialog.h"
 #include "HelpWindow.h"
+#include "LaunchDialog.h"
 #include "ModalDialogs.h"
-#include "SceneCanvas.h"
 #include "RecordingStarter.h"
+#include "SceneCanvas.h"
+#include "ScopedEnvironment.h"
 #include "SettingsCommands.h"
 #include "ViewFixture.h"
 
@@ -50,21 +54,13 @@ protected:
     // Opens Options › Confirmation, sets the check box called `box` and ends with `button`.
     static void SetConfirmationBox(SettingsCommands& commands, const QString& box, bool checked, const QString& button)
     {
-        QTimer user;
-        QObject::connect(&user, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            for (auto* check : dialog->findChildren<QCheckBox*>())
+        test::WhenModalShows<ConfirmationDialog>([&](ConfirmationDialog& dialog) {
+            for (auto* check : dialog.findChildren<QCheckBox*>())
                 if (check->text() == box)
                     check->setChecked(checked);
-            for (auto* push : dialog->findChildren<QPushButton*>())
-                if (push->text() == button)
-                    push->click();
+            test::Click(dialog, button);
         });
-        user.start(50);
         commands.OnCommand(Cmd::Confirmation);
-        user.stop();
     }
     DetachedProcessStarter starter;
     std::unique_ptr<CMainFrame> frame;
@@ -150,34 +146,30 @@ TEST_F(MainFrameTest, TheLaunchButtonAndTheAssociateCommandOpenTheirDialogs)
     const std::string tool = config.MakeFileWith("bin/tool", "#!/bin/sh\n");
     std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
     profile->WriteString("LAUNCH_LIST", "PROGRAM0", tool);
-    ::setenv("VIRLO_CLASSES", (config / "classes.ini").c_str(), 1);
+    const test::ScopedEnvironment classes({{"VIRLO_CLASSES", config / "classes.ini"}});
     CMainFrame& f = Frame();
     test::RecordingStarter recorder;
     shownView->SetProcessStarter(recorder);
 
     // The toolbar's button: the user picks the program and presses "Launch".
     QStringList titles;
-    QTimer user;
-    QObject::connect(&user, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        titles << dialog->windowTitle();
-        if (auto* list = dialog->findChild<QListWidget*>(); list && list->count() > 0)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        for (auto* button : dialog->findChildren<QPushButton*>())
-            if (button->text() == QStringLiteral("Launch") || button->text() == QStringLiteral("OK"))
-                QTest::mouseClick(button, Qt::LeftButton);
+    test::WhenModalShows<LaunchDialog>([&](LaunchDialog& dialog) {
+        titles << dialog.windowTitle();
+        auto* list = dialog.findChild<QListWidget*>();
+        ASSERT_TRUE(list && list->count() > 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        test::Click(dialog, "Launch");
     });
-    user.start(50);
     auto* toolBar = f.findChild<QToolBar*>();
     QTest::mouseClick(toolBar->widgetForAction(f.Action(Cmd::LaunchApplication)), Qt::LeftButton);
     ASSERT_EQ(recorder.starts.size(), 1u);
     EXPECT_EQ(recorder.starts[0].program, tool);
 
+    test::WhenModalShows<AssociationsDialog>([&](AssociationsDialog& dialog) {
+        titles << dialog.windowTitle();
+        test::Click(dialog, "OK");
+    });
     f.Action(Cmd::Associate)->trigger();
-    user.stop();
-    ::unsetenv("VIRLO_CLASSES");
     EXPECT_EQ(titles, QStringList({"Launch Program", "File Associations"}));
 }
 
@@ -396,8 +388,7 @@ TEST_F(MainFrameTest, TickingTheTrashBoxSendsTheNextDeleteToTheTrash)
     CVirloView& v = Show();
     SettingsCommands commands(v, *profile);
     const std::string dataHome = config.MakeDir("data");
-    const char* oldDataHome = std::getenv("XDG_DATA_HOME");
-    ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    const test::ScopedEnvironment trashHome({{"XDG_DATA_HOME", dataHome}});
     SetConfirmationBox(commands, "Move deleted files to the Trash", true, "Apply");
     EXPECT_EQ(v.GetSettings().trash, 1);
     EXPECT_EQ(profile->ReadInt("OPTIONS", "TRASH", -1), 1);
@@ -408,10 +399,6 @@ TEST_F(MainFrameTest, TickingTheTrashBoxSendsTheNextDeleteToTheTrash)
     v.Selection().Add(*one);
     prompter.script = {Prompter::Answer::Yes};
     v.OnCommand(Cmd::Delete);
-    if (oldDataHome)
-        ::setenv("XDG_DATA_HOME", oldDataHome, 1);
-    else
-        ::unsetenv("XDG_DATA_HOME");
     ASSERT_FALSE(prompter.shown.empty());
     EXPECT_EQ(prompter.shown[0].text, texts::kConfirmFilesTrash);
     EXPECT_FALSE(std::filesystem::exists(tree / "one.txt"));

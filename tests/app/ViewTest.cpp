@@ -3,6 +3,7 @@
 #include "CommandTable.h"
 #include "RecordingStarter.h"
 #include "SceneCanvas.h"
+#include "ScopedEnvironment.h"
 #include "ViewFixture.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QWheelEvent>
 #include <cstdlib>
 #include <map>
-#include <optional>
 
 using namespace virlo;
 
@@ -174,16 +174,10 @@ TEST_F(ViewTest, ADefaultApplicationChosenOnTheDesktopMeanwhileOpensTheNextFile)
 {
     // A desktop of its own over the system's MIME types: a viewer is the default for text, and
     // another program makes an editor the default meanwhile.
-    const std::map<std::string, std::string> variables = {
+    const test::ScopedEnvironment desktop({
         {"XDG_CONFIG_HOME", config / "xdg-config"}, {"XDG_CONFIG_DIRS", config / "xdg-etc"},
         {"XDG_DATA_HOME", config / "xdg-data"},     {"XDG_DATA_DIRS", config / "xdg-system:/usr/local/share:/usr/share"},
-        {"VIRLO_CLASSES", config / "classes.ini"}};
-    std::map<std::string, std::optional<std::string>> saved;
-    for (const auto& [name, value] : variables) {
-        const char* old = std::getenv(name.c_str());
-        saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        ::setenv(name.c_str(), value.c_str(), 1);
-    }
+        {"VIRLO_CLASSES", config / "classes.ini"}});
     const auto application = [&](const std::string& id, const std::string& program) {
         config.MakeFileWith("xdg-system/applications/" + id, "[Desktop Entry]\nType=Application\nName=" + id
                                                                  + "\nExec=" + program + " %f\nMimeType=text/plain;\n");
@@ -201,8 +195,6 @@ TEST_F(ViewTest, ADefaultApplicationChosenOnTheDesktopMeanwhileOpensTheNextFile)
     config.MakeFileWith("xdg-config/mimeapps.list", "[Default Applications]\ntext/plain=b-editor.desktop;\n");
     QThread::msleep(1100); // the desktop is looked at again after a second
     v.LaunchFile(one);
-    for (const auto& [name, value] : saved)
-        value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
 
     ASSERT_EQ(starter.starts.size(), 2u);
     EXPECT_EQ(starter.starts[0].program, "/bin/true");
