@@ -25,7 +25,6 @@
 #include <QListWidget>
 #include <QTest>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTextBlock>
