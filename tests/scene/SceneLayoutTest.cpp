@@ -13,11 +13,11 @@ using namespace virlo;
 
 namespace {
 
-FileEntry* EntryNamed(const DirectoryNode& node, const std::string& name)
+FileEntry* EntryNamed(DirectoryNode& node, const std::string& name)
 {
-    for (const FileEntry& e : node.entries)
+    for (FileEntry& e : node.entries)
         if (e.Name() == name)
-            return const_cast<FileEntry*>(&e); // the tests change what they find
+            return &e;
     return nullptr;
 }
 
