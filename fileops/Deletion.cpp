@@ -228,14 +228,17 @@ int Deletion::RemoveOrTrashFile(const std::string& path)
 {
     if (!trash_)
         return RemoveFile(path);
+    // Judged and moved through the same parent descriptor, and only while it is the file judged.
+    std::string name;
+    const DirectoryHandle parent = DirectoryHandle::OpenParentOf(path, name);
+    if (!parent.IsOpen())
+        return parent.Error();
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
+    if (::fstatat(parent.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
     if (IsReadOnly(st))
         return EACCES;
-    std::string name;
-    const DirectoryHandle parent = DirectoryHandle::OpenParentOf(path, name);
-    return trash_->MoveToTrash(parent, name);
+    return trash_->MoveToTrash(parent, name, FileId::Of(st));
 }
 
 bool Deletion::TrashTree(const std::string& path)
@@ -243,7 +246,8 @@ bool Deletion::TrashTree(const std::string& path)
     std::string name;
     const DirectoryHandle parent = DirectoryHandle::OpenParentOf(path, name);
     const DirectoryHandle directory = OwnSubdirectory(parent, name);
-    return directory.IsOpen() && EverythingMayGo(directory) && trash_->MoveToTrash(parent, name) == 0;
+    // Only the directory checked goes, not one put in its place meanwhile (while a question was open).
+    return directory.IsOpen() && EverythingMayGo(directory) && trash_->MoveToTrash(parent, name, directory.Id()) == 0;
 }
 
 bool Deletion::EverythingMayGo(const DirectoryHandle& directory)

@@ -154,13 +154,15 @@ TrashCan::~TrashCan()
     WriteDirectorySizes();
 }
 
-int TrashCan::MoveToTrash(const DirectoryHandle& parent, const std::string& name)
+int TrashCan::MoveToTrash(const DirectoryHandle& parent, const std::string& name, std::optional<FileId> expected)
 {
     struct stat st {};
     if (!parent.IsOpen())
         return parent.Error();
     if (::fstatat(parent.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
+    if (expected && FileId::Of(st) != *expected)
+        return ESTALE; // exchanged since the caller looked: what stands there now was never checked
     Bin* bin = BinFor(parent, st.st_dev);
     if (!bin)
         return ENOTSUP;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DirectoryHandle.h"
+#include "FileIdentity.h"
 
 #include <map>
 #include <optional>
@@ -42,10 +43,13 @@ public:
     TrashCan(TrashCan&&) = default;
 
     // Moves the entry `name` of the open directory `parent` (a file, link or whole directory) to
-    // the trash. 0 when it is there; else an errno value: ENOENT when it is gone, ENOTSUP when its
-    // file system has no trash this user may use (a read-only one, a trash directory that is a
-    // link or not ours), EBUSY for a mount point, or what the file system answered.
-    int MoveToTrash(const DirectoryHandle& parent, const std::string& name);
+    // the trash. With `expected`, only when the entry is still that file (the one the caller
+    // checked): ESTALE when another stands under the name now. 0 when it is there; else an errno
+    // value: ENOENT when it is gone, ENOTSUP when its file system has no trash this user may use
+    // (a read-only one, a trash directory that is a link or not ours), EBUSY for a mount point, or
+    // what the file system answered.
+    int MoveToTrash(const DirectoryHandle& parent, const std::string& name,
+                    std::optional<FileId> expected = std::nullopt);
 
     // Writes the sizes of the directories trashed so far into their trashes' "directorysizes".
     void WriteDirectorySizes();

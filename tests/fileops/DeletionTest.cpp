@@ -459,6 +459,38 @@ TEST_F(TrashDeletionTest, ADirectoryGoesWholeOrStaysWhole)
     }
 }
 
+TEST_F(TrashDeletionTest, ADirectoryExchangedWhileItsQuestionIsOpenStaysOutOfTheTrash)
+{
+    // While the hidden file's question is open, "doomed" is renamed away and another directory, or
+    // a link to one, takes its name: neither was checked, so nothing goes to the Trash.
+    dir.MakeFile("elsewhere/precious", 1);
+    for (const bool link : {false, true}) {
+        dir.MakeFile("doomed/.hidden", 1);
+        confirm.onAsk = [&] {
+            std::filesystem::rename(dir / "doomed", dir / "checked");
+            if (link)
+                std::filesystem::create_directory_symlink(dir / "elsewhere", dir / "doomed");
+            else
+                dir.MakeFile("doomed/unchecked", 1);
+        };
+        SelectDirectory("doomed");
+
+        const DeleteOutcome out = deletion.DeleteSelection(selection, tree, nullptr, settings);
+
+        EXPECT_FALSE(out.succeeded) << link;
+        EXPECT_TRUE(Trashed().empty()) << link;
+        EXPECT_EQ(std::filesystem::is_symlink(dir / "doomed"), link);
+        EXPECT_TRUE(Exists(dir / (link ? "doomed/precious" : "doomed/unchecked"))) << "the swapped-in one stays";
+        EXPECT_TRUE(Exists(dir / "checked/.hidden"));
+        EXPECT_TRUE(Exists(dir / "elsewhere/precious"));
+        prompter.shown.clear();
+        deletion.ShowOutcomeMessage(out);
+        EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{texts::kDirectoryNotTrashed}));
+        std::filesystem::remove_all(dir / "doomed");
+        std::filesystem::remove_all(dir / "checked");
+    }
+}
+
 TEST_F(TrashDeletionTest, ATreeWithAnotherFileSystemMountedInsideStaysWhole)
 {
     dir.MakeFile("tree/plain", 1);

@@ -37,10 +37,13 @@ public:
     std::deque<DeletionAnswer> script;
     DeletionAnswer fallback = DeletionAnswer::Proceed;
     std::vector<std::string> asked;
+    std::function<void()> onAsk; // runs while the question is open (another program changing files)
 
     DeletionAnswer ConfirmDeletion(const std::string& message) override
     {
         asked.push_back(message);
+        if (onAsk)
+            onAsk();
         if (script.empty())
             return fallback;
         const DeletionAnswer a = script.front();

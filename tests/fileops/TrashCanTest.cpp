@@ -90,6 +90,28 @@ TEST(TrashCan, TheHomeTrashTakesFilesAndTreesWithTheirInfoAndDirectorySizes)
     EXPECT_NE(sizes.find(" second\n"), std::string::npos) << sizes;
 }
 
+TEST(TrashCan, OnlyTheEntryExpectedIsMoved)
+{
+    TempDir dir;
+    dir.MakeFileWith("judged", "checked");
+    dir.MakeFileWith("other", "never checked");
+    struct stat judged {};
+    ASSERT_EQ(::lstat((dir / "judged").c_str(), &judged), 0);
+    std::filesystem::rename(dir / "judged", dir / "judged-kept");
+    std::filesystem::rename(dir / "other", dir / "judged"); // another file under the name judged
+    std::string name;
+    const DirectoryHandle parent = DirectoryHandle::OpenParentOf(dir / "judged", name);
+    {
+        TrashCan can(dir / "Trash");
+        EXPECT_EQ(can.MoveToTrash(parent, name, FileId::Of(judged)), ESTALE);
+        EXPECT_EQ(FileText(dir / "judged"), "never checked");
+        std::filesystem::rename(dir / "judged-kept", dir / "judged");
+        EXPECT_EQ(can.MoveToTrash(parent, name, FileId::Of(judged)), 0);
+    }
+    EXPECT_EQ(FileText(dir / "Trash/files/judged"), "checked");
+    EXPECT_FALSE(Exists(dir / "Trash/files/judged.2"));
+}
+
 TEST(TrashCan, AnotherFileSystemUsesATrashAtItsTopWithRelativePaths)
 {
     if (!IsRoot())
