@@ -89,20 +89,12 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
     stopped_ = false;
     otherFileSystems_.clear();
     trashing_ = settings.trash == 1;
-    const OperationProgress::Kind kind = trashing_ ? OperationProgress::Kind::Trash : OperationProgress::Kind::Delete;
     if (selection.directorySelected) {
         if (settings.dirDel == 1
             && !Confirmed(prompter_, Text(texts::kConfirmDirectoryDelete, texts::kConfirmDirectoryTrash)))
             return outcome;
         outcome.ran = outcome.directory = true;
-        if (trashing_)
-            trash_ = std::make_unique<TrashCan>(TrashCan::ForUser());
-        {
-            ProgressScope scope(progress_, kind);
-            CountWork(progress_, {selection.selectedDirectory}, trashing_);
-            outcome.succeeded = DeleteSelectedDirectory(selection);
-        }
-        trash_.reset(); // writes what the trash keeps about the directories
+        outcome.succeeded = RunCounted({selection.selectedDirectory}, [&] { return DeleteSelectedDirectory(selection); });
         outcome.stopped = stopped_;
         outcome.otherFileSystems = otherFileSystems_;
         tree.ResetToRoot(tree.RootPath());
@@ -114,14 +106,7 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
         return outcome;
     outcome.ran = true;
     deniedByPermissions_ = false;
-    if (trashing_)
-        trash_ = std::make_unique<TrashCan>(TrashCan::ForUser());
-    {
-        ProgressScope scope(progress_, kind);
-        CountWork(progress_, selection.paths, trashing_);
-        outcome.succeeded = DeleteSelectedFiles(selection, tree);
-    }
-    trash_.reset();
+    outcome.succeeded = RunCounted(selection.paths, [&] { return DeleteSelectedFiles(selection, tree); });
     outcome.stopped = stopped_;
     outcome.otherFileSystems = otherFileSystems_;
     if (!outcome.succeeded) {
@@ -131,6 +116,20 @@ DeleteOutcome Deletion::DeleteSelection(SelectionSet& selection, DriveTree& tree
     selection.Clear();
     tree.RefreshSummary(currentDirectory);
     return outcome;
+}
+
+bool Deletion::RunCounted(const std::vector<std::string>& paths, const std::function<bool()>& work)
+{
+    // Made here only: a TrashCan touches nothing until its first entry.
+    trash_ = trashing_ ? TrashCan::ForUser() : nullptr;
+    bool succeeded = false;
+    {
+        ProgressScope scope(progress_, trashing_ ? OperationProgress::Kind::Trash : OperationProgress::Kind::Delete);
+        CountWork(progress_, paths, trashing_);
+        succeeded = work();
+    }
+    trash_.reset(); // writes what the trash keeps about the directories
+    return succeeded;
 }
 
 bool Deletion::DeleteSelectedFiles(SelectionSet& selection, DriveTree& tree)

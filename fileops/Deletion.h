@@ -4,6 +4,7 @@
 #include "DirectoryHandle.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,10 @@ public:
     static bool CanDelete(const SelectionSet& selection);
 
 private:
+    // Runs `work` (deleting `paths`) under the progress dialog, with the Trash at hand while TRASH
+    // is on; the trash writes what it keeps about the directories when the work is done. Returns
+    // what `work` returns.
+    bool RunCounted(const std::vector<std::string>& paths, const std::function<bool()>& work);
     // Deletes the subdirectory `name` of `parent` with everything in it; true when it is gone.
     bool DeleteDirectoryAt(const DirectoryHandle& parent, const std::string& name);
     // The subdirectory `name` of `parent`; not open when it cannot be opened or is another file

@@ -144,9 +144,9 @@ std::string MountPointOf(const DirectoryHandle& directory)
 
 TrashCan::TrashCan(std::string homeTrash, uid_t uid) : homeTrash_(std::move(homeTrash)), uid_(uid) {}
 
-TrashCan TrashCan::ForUser()
+std::unique_ptr<TrashCan> TrashCan::ForUser()
 {
-    return TrashCan(XdgDirectories::FromEnvironment().dataHome + "/Trash");
+    return std::make_unique<TrashCan>(XdgDirectories::FromEnvironment().dataHome + "/Trash");
 }
 
 TrashCan::~TrashCan()

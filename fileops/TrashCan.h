@@ -5,6 +5,7 @@
 #include "FileIdentity.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -36,11 +37,11 @@ public:
     // `homeTrash`: the home trash directory, made (with its parents) when first needed.
     explicit TrashCan(std::string homeTrash, uid_t uid = ::geteuid());
     // The user's: $XDG_DATA_HOME/Trash ($HOME/.local/share/Trash when the variable is unset).
-    static TrashCan ForUser();
+    static std::unique_ptr<TrashCan> ForUser();
+    // Writes the directory sizes not written yet (WriteDirectorySizes).
     ~TrashCan();
     TrashCan(const TrashCan&) = delete;
     TrashCan& operator=(const TrashCan&) = delete;
-    TrashCan(TrashCan&&) = default;
 
     // Moves the entry `name` of the open directory `parent` (a file, link or whole directory) to
     // the trash. With `expected`, only when the entry is still that file (the one the caller
