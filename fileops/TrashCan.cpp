@@ -91,19 +91,6 @@ std::string Shortened(std::string name)
     return name.substr(0, cut);
 }
 
-bool WriteAll(int fd, const std::string& text)
-{
-    for (size_t done = 0; done < text.size();) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // The disk space a directory and everything in it take, in bytes, as `du -B1` counts it.
 uint64_t DiskUsage(const DirectoryHandle& directory)
 {

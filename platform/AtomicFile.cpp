@@ -12,8 +12,6 @@
 
 namespace virlo {
 
-namespace {
-
 bool WriteAll(int fd, const std::string& contents)
 {
     const char* p = contents.data();
@@ -29,8 +27,6 @@ bool WriteAll(int fd, const std::string& contents)
     }
     return true;
 }
-
-} // namespace
 
 std::optional<std::string> FinalLinkTarget(const std::string& path)
 {

@@ -14,6 +14,10 @@ namespace virlo {
 // when something other than a regular file stands at the target.
 bool WriteFileAtomically(const std::string& path, const std::string& contents);
 
+// Writes all of `contents` to the open file `fd`, resuming after interruptions and short writes.
+// False when a write fails (errno tells why) or writes nothing.
+bool WriteAll(int fd, const std::string& contents);
+
 // The path that symbolic links at `path` finally lead to (`path` itself when it is no link); a
 // relative link counts from the directory holding it. Nothing for a loop of links.
 std::optional<std::string> FinalLinkTarget(const std::string& path);
