@@ -4,7 +4,9 @@
 #include "PathFunctions.h"
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
+#include <functional>
 #include <sys/sysmacros.h>
 
 namespace virlo {
@@ -35,6 +37,42 @@ struct stat StatOf(const struct statx& x)
     st.st_mtim = {x.stx_mtime.tv_sec, x.stx_mtime.tv_nsec};
     st.st_ctim = {x.stx_ctime.tv_sec, x.stx_ctime.tv_nsec};
     return st;
+}
+
+// The status of the open `fd` and whether it is the root of a mount (a bind mount keeps the
+// device, so only the kernel's flag tells); false (errno set) when it cannot be read.
+bool StatusOf(int fd, struct stat& st, bool& mountRoot)
+{
+    struct statx x {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &x) != 0)
+        return false;
+    st = StatOf(x);
+    mountRoot = (x.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (x.stx_attributes & STATX_ATTR_MOUNT_ROOT);
+    return true;
+}
+
+// Climbs from the open directory `fd` to its parent, and on, while `mayClimb(current, parent)`
+// allows; the directory reached (O_PATH: climbing needs no read permission on those above), or
+// none when `fd` cannot be reopened.
+UniqueFd Climb(int fd, const std::function<bool(int current, int parent)>& mayClimb)
+{
+    UniqueFd current(::openat(fd, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    while (current) {
+        UniqueFd up(::openat(current.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!up || !mayClimb(current.get(), up.get()))
+            break;
+        current = std::move(up);
+    }
+    return current;
+}
+
+// The path the kernel knows for an open descriptor: the real one, whatever links led there.
+std::string RealPathOf(int fd)
+{
+    char target[PATH_MAX + 1] = {};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = ::readlink(link.c_str(), target, PATH_MAX);
+    return length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string();
 }
 
 } // namespace
@@ -73,13 +111,10 @@ DirectoryHandle DirectoryHandle::Opened(int fd, std::string path)
         return handle;
     }
     UniqueFd owned(fd);
-    struct statx x {};
-    if (::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &x) != 0) {
+    if (!StatusOf(fd, handle.status_, handle.mountRoot_)) {
         handle.error_ = errno;
         return handle;
     }
-    handle.status_ = StatOf(x);
-    handle.mountRoot_ = (x.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (x.stx_attributes & STATX_ATTR_MOUNT_ROOT);
     handle.fd_ = std::make_shared<const UniqueFd>(std::move(owned));
     handle.error_ = 0;
     return handle;
@@ -101,16 +136,28 @@ std::set<FileId> DirectoryHandle::SelfAndAncestors() const
     if (!IsOpen())
         return ids;
     ids.insert(Id());
-    // O_PATH: climbing needs no read permission on the directories above.
-    UniqueFd current(::openat(Fd(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    while (current) {
-        UniqueFd up(::openat(current.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    Climb(Fd(), [&](int, int parent) {
         struct stat st {};
-        if (!up || ::fstat(up.get(), &st) != 0 || !ids.insert(FileId::Of(st)).second)
-            break; // the root is its own parent
-        current = std::move(up);
-    }
+        return ::fstat(parent, &st) == 0 && ids.insert(FileId::Of(st)).second; // the root is its own parent
+    });
     return ids;
+}
+
+std::string DirectoryHandle::MountPoint() const
+{
+    const UniqueFd top = Climb(Fd(), [](int current, int parent) {
+        struct stat here {}, above {};
+        bool hereIsMountRoot = false, aboveIsMountRoot = false;
+        return StatusOf(current, here, hereIsMountRoot) && StatusOf(parent, above, aboveIsMountRoot) && !hereIsMountRoot
+               && here.st_dev == above.st_dev && here.st_ino != above.st_ino; // the root is its own parent
+    });
+    const std::string path = top ? RealPathOf(top.get()) : std::string();
+    return path.empty() ? "/" : path;
+}
+
+std::string DirectoryHandle::RealPath() const
+{
+    return IsOpen() ? RealPathOf(Fd()) : std::string();
 }
 
 } // namespace virlo

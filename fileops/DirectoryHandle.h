@@ -47,6 +47,12 @@ public:
     // The identities of this directory and of every directory above it up to the root, across
     // mounts: whatever lies inside a source directory found here, that source holds this one.
     std::set<FileId> SelfAndAncestors() const;
+    // The mount point of the file system that holds this directory (the nearest directory at or
+    // above it that is the root of a mount), as a path; "/" at the top, and when it cannot tell.
+    std::string MountPoint() const;
+    // The path the kernel knows for this directory, whatever links led there; "" when it cannot
+    // tell (or the directory is not open).
+    std::string RealPath() const;
 
 private:
     static DirectoryHandle Opened(int fd, std::string path);

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <fstream>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace virlo {
@@ -22,32 +21,6 @@ namespace virlo {
 namespace {
 
 constexpr const char* kInfoSuffix = ".trashinfo";
-
-// The path the kernel knows for an open descriptor: the real one, whatever links led there.
-std::string RealPathOf(int fd)
-{
-    char target[PATH_MAX + 1] = {};
-    const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    const ssize_t length = ::readlink(link.c_str(), target, PATH_MAX);
-    return length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string();
-}
-
-struct MountFacts {
-    dev_t device = 0;
-    ino_t inode = 0;
-    bool mountRoot = false;
-};
-
-bool ReadFacts(int fd, MountFacts& facts)
-{
-    struct statx x {};
-    if (fd < 0 || ::statx(fd, "", AT_EMPTY_PATH, STATX_BASIC_STATS, &x) != 0)
-        return false;
-    facts.device = makedev(x.stx_dev_major, x.stx_dev_minor);
-    facts.inode = static_cast<ino_t>(x.stx_ino);
-    facts.mountRoot = (x.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) && (x.stx_attributes & STATX_ATTR_MOUNT_ROOT);
-    return true;
-}
 
 // Makes `path` and every missing directory above it (new ones mode 0700).
 void MakeDirectories(const std::string& path)
@@ -114,21 +87,6 @@ uint64_t DiskUsage(const DirectoryHandle& directory)
 
 } // namespace
 
-std::string MountPointOf(const DirectoryHandle& directory)
-{
-    UniqueFd current(::openat(directory.Fd(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    while (current) {
-        MountFacts here, above;
-        UniqueFd up(::openat(current.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!ReadFacts(current.get(), here) || !ReadFacts(up.get(), above) || here.mountRoot
-            || here.device != above.device || here.inode == above.inode)
-            break; // the root is its own parent
-        current = std::move(up);
-    }
-    const std::string path = current ? RealPathOf(current.get()) : std::string();
-    return path.empty() ? "/" : path;
-}
-
 TrashCan::TrashCan(std::string homeTrash, uid_t uid) : homeTrash_(std::move(homeTrash)), uid_(uid) {}
 
 std::unique_ptr<TrashCan> TrashCan::ForUser()
@@ -181,7 +139,7 @@ std::optional<TrashCan::Bin> TrashCan::HomeBin() const
 
 std::optional<TrashCan::Bin> TrashCan::TopdirBin(const DirectoryHandle& parent) const
 {
-    const std::string topdir = MountPointOf(parent);
+    const std::string topdir = parent.MountPoint();
     const DirectoryHandle top = DirectoryHandle::Open(topdir, /*followLink=*/false);
     if (!top.IsOpen())
         return std::nullopt;
@@ -211,7 +169,7 @@ std::optional<TrashCan::Bin> TrashCan::BinIn(const DirectoryHandle& trash, std::
 
 int TrashCan::MoveInto(Bin& bin, const DirectoryHandle& parent, const std::string& name, bool directory)
 {
-    std::string original = RealPathOf(parent.Fd());
+    std::string original = parent.RealPath();
     if (original.empty())
         original = parent.Path();
     original = (original == "/" ? "" : original) + "/" + name;

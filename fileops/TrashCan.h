@@ -74,8 +74,4 @@ private:
     std::map<dev_t, std::optional<Bin>> bins_; // by the device of the entries they take
 };
 
-// The mount point of the file system that holds the open directory `directory` (the nearest
-// directory at or above it that is the root of a mount), as a path; "/" at the top.
-std::string MountPointOf(const DirectoryHandle& directory);
-
 } // namespace virlo
