@@ -246,11 +246,14 @@ bool Deletion::TrashTree(const std::string& path)
     const DirectoryHandle parent = DirectoryHandle::OpenParentOf(path, name);
     const DirectoryHandle directory = OwnSubdirectory(parent, name);
     // Only the directory checked goes, not one put in its place meanwhile (while a question was open).
-    return directory.IsOpen() && EverythingMayGo(directory) && trash_->MoveToTrash(parent, name, directory.Id()) == 0;
+    uint64_t diskUsage = 0;
+    return directory.IsOpen() && EverythingMayGo(directory, diskUsage)
+           && trash_->MoveToTrash(parent, name, directory.Id(), diskUsage) == 0;
 }
 
-bool Deletion::EverythingMayGo(const DirectoryHandle& directory)
+bool Deletion::EverythingMayGo(const DirectoryHandle& directory, uint64_t& diskUsage)
 {
+    diskUsage += static_cast<uint64_t>(directory.Status().st_blocks) * 512; // as `du -B1` counts
     const auto entries = ReadDirectoryEntries(directory.Fd());
     if (!entries)
         return false;
@@ -259,7 +262,7 @@ bool Deletion::EverythingMayGo(const DirectoryHandle& directory)
             return false;
         if (entry.IsDirectory()) {
             const DirectoryHandle child = OwnSubdirectory(directory, entry.name);
-            if (!child.IsOpen() || !EverythingMayGo(child))
+            if (!child.IsOpen() || !EverythingMayGo(child, diskUsage))
                 return false;
             continue;
         }
@@ -268,6 +271,7 @@ bool Deletion::EverythingMayGo(const DirectoryHandle& directory)
         struct stat st {};
         if (::fstatat(directory.Fd(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || IsReadOnly(st))
             return false;
+        diskUsage += static_cast<uint64_t>(st.st_blocks) * 512;
     }
     return true;
 }

@@ -107,7 +107,8 @@ private:
     bool TrashTree(const std::string& path);
     // Whether a delete would remove everything in `directory`: no read-only file, no hidden or
     // system file kept at its question, no other file system mounted inside. Asks those questions.
-    bool EverythingMayGo(const DirectoryHandle& directory);
+    // Adds the disk space of what it checked to `diskUsage` (complete when it returns true).
+    bool EverythingMayGo(const DirectoryHandle& directory, uint64_t& diskUsage);
     // The text for a delete or, with the Trash on, for a move to the Trash.
     const char* Text(const char* deleting, const char* trashing) const { return trashing_ ? trashing : deleting; }
     bool StopWanted();

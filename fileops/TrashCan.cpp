@@ -99,7 +99,8 @@ TrashCan::~TrashCan()
     WriteDirectorySizes();
 }
 
-int TrashCan::MoveToTrash(const DirectoryHandle& parent, const std::string& name, std::optional<FileId> expected)
+int TrashCan::MoveToTrash(const DirectoryHandle& parent, const std::string& name, std::optional<FileId> expected,
+                          std::optional<uint64_t> diskUsage)
 {
     struct stat st {};
     if (!parent.IsOpen())
@@ -111,7 +112,7 @@ int TrashCan::MoveToTrash(const DirectoryHandle& parent, const std::string& name
     Bin* bin = BinFor(parent, st.st_dev);
     if (!bin)
         return ENOTSUP;
-    return MoveInto(*bin, parent, name, S_ISDIR(st.st_mode));
+    return MoveInto(*bin, parent, name, S_ISDIR(st.st_mode), diskUsage);
 }
 
 TrashCan::Bin* TrashCan::BinFor(const DirectoryHandle& parent, dev_t device)
@@ -167,7 +168,8 @@ std::optional<TrashCan::Bin> TrashCan::BinIn(const DirectoryHandle& trash, std::
     return bin;
 }
 
-int TrashCan::MoveInto(Bin& bin, const DirectoryHandle& parent, const std::string& name, bool directory)
+int TrashCan::MoveInto(Bin& bin, const DirectoryHandle& parent, const std::string& name, bool directory,
+                       std::optional<uint64_t> diskUsage)
 {
     std::string original = parent.RealPath();
     if (original.empty())
@@ -193,10 +195,12 @@ int TrashCan::MoveInto(Bin& bin, const DirectoryHandle& parent, const std::strin
         if (written && ::renameat2(parent.Fd(), name.c_str(), bin.files.Fd(), entry.c_str(), RENAME_NOREPLACE) != 0)
             error = errno;
         if (error == 0) {
-            if (directory) {
+            if (directory && !diskUsage) {
                 const DirectoryHandle moved = bin.files.Child(entry);
-                bin.newDirectories.emplace_back(entry, moved.IsOpen() ? DiskUsage(moved) : 0);
+                diskUsage = moved.IsOpen() ? DiskUsage(moved) : 0;
             }
+            if (directory)
+                bin.newDirectories.emplace_back(entry, *diskUsage);
             return 0;
         }
         ::unlinkat(bin.info.Fd(), infoName.c_str(), 0);

@@ -438,6 +438,9 @@ TEST_F(TrashDeletionTest, ADirectoryGoesWholeOrStaysWhole)
     EXPECT_FALSE(Exists(dir / "doomed"));
     EXPECT_TRUE(Exists(trash + "/files/doomed/deep/plain"));
     EXPECT_NE(FileText(trash + "/directorysizes").find(" doomed\n"), std::string::npos);
+    const std::string usage = OutputOf("du -s -B1 '" + trash + "/files/doomed'");
+    EXPECT_TRUE(FileText(trash + "/directorysizes").starts_with(usage.substr(0, usage.find('\t')) + " "))
+        << "the size counted on the check is what du counts";
 
     // A kept hidden file, or a read-only file, keeps everything where it is.
     for (const bool readOnly : {false, true}) {

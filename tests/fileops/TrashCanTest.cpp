@@ -28,19 +28,6 @@ int Trash(TrashCan& can, const std::string& path)
     return can.MoveToTrash(parent, name);
 }
 
-// What a program prints, or "" when it cannot run.
-std::string OutputOf(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
 const std::regex kDate(R"(DeletionDate=\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\n$)");
 
 } // namespace
