@@ -131,14 +131,9 @@ std::vector<uint32_t> SortedOrder(std::span<const FileEntry> entries, int fileSo
             return c;
         return entries[a].Name().compare(entries[b].Name());
     };
-    auto nameLess = [&](const SortItem& a, const SortItem& b) {
-        if (a.first != b.first)
-            return a.first < b.first;
-        if (a.second != b.second)
-            return a.second < b.second;
-        return byNames(a.index, b.index) < 0;
-    };
-    auto fileLess = [&](const SortItem& a, const SortItem& b) {
+    // Directories sort by name under every order: their extension key is empty, so that step
+    // leaves them to the names.
+    auto less = [&](const SortItem& a, const SortItem& b) {
         if (a.first != b.first)
             return a.first < b.first;
         if (a.second != b.second)
@@ -149,8 +144,8 @@ std::vector<uint32_t> SortedOrder(std::span<const FileEntry> entries, int fileSo
         }
         return byNames(a.index, b.index) < 0;
     };
-    std::sort(files.begin(), files.end(), fileLess);
-    std::sort(directories.begin(), directories.end(), nameLess);
+    std::sort(files.begin(), files.end(), less);
+    std::sort(directories.begin(), directories.end(), less);
     std::vector<uint32_t> order;
     order.reserve(n);
     for (const SortItem& item : files)
