@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <climits>
 #include <sys/stat.h>
-#include <unordered_map>
 #include <unistd.h>
 #include <unordered_set>
 
@@ -227,35 +226,21 @@ void DriveTree::SelectAllFiles(bool value)
 
 bool DriveTree::RemoveEntryByName(const std::string& path)
 {
-    if (nodes_.empty())
-        return false;
-    const std::string name = FileNameOfPath(path);
-    bool removed = false;
-    Last()->RemoveEntries([&](const FileEntry& e) {
-        const bool goes = !removed && e.Name() == name;
-        removed = removed || goes;
-        return goes;
-    });
-    return removed;
+    return RemoveEntriesByName({path}) != 0;
 }
 
 size_t DriveTree::RemoveEntriesByName(const std::vector<std::string>& paths)
 {
     if (nodes_.empty())
         return 0;
-    // Each path takes away the first entry of its name that is still there.
-    std::unordered_map<std::string_view, size_t> wanted;
+    // Names are unique in one directory: each name takes away its one entry.
     std::vector<std::string> names;
     names.reserve(paths.size());
+    std::unordered_set<std::string_view> wanted;
     for (const std::string& path : paths)
-        ++wanted[names.emplace_back(FileNameOfPath(path))];
-    return Last()->RemoveEntries([&](const FileEntry& e) {
-        const auto it = wanted.find(e.Name());
-        if (it == wanted.end() || it->second == 0)
-            return false;
-        --it->second;
-        return true;
-    });
+        names.push_back(FileNameOfPath(path));
+    wanted.insert(names.begin(), names.end());
+    return Last()->RemoveEntries([&](const FileEntry& e) { return wanted.erase(e.Name()) != 0; });
 }
 
 } // namespace virlo

@@ -62,10 +62,12 @@ public:
     bool SetSelectedByPath(const std::string& path, bool value);
     // In the last node: `selected` = value on every entry without the directory bit.
     void SelectAllFiles(bool value);
-    // In the last node: removes the first entry named exactly FileNameOfPath(path) and takes it out
-    // of the counters. The entries behind it move: the scene needs a new layout.
+    // In the last node: removes the entry named exactly FileNameOfPath(path) and takes it out of
+    // the counters; false when no entry has that name. The entries behind it move: the scene
+    // needs a new layout.
     bool RemoveEntryByName(const std::string& path);
-    // RemoveEntryByName for every path, in one pass over the last node; returns how many went.
+    // RemoveEntryByName for every path, in one pass over the last node; returns how many went (a
+    // name given twice removes its entry once).
     size_t RemoveEntriesByName(const std::vector<std::string>& paths);
 
     // The entry whose full path is exactly `path`, in any node; none when there is none. Callers use
