@@ -2,6 +2,7 @@
 #include "DriveTree.h"
 
 #include "PathFunctions.h"
+#include "StringKeyHash.h"
 
 #include <algorithm>
 #include <climits>
@@ -124,7 +125,7 @@ bool DriveTree::RereadNode(size_t i)
     if (i >= nodes_.size())
         return false;
     DirectoryNode& node = *nodes_[i];
-    std::unordered_set<std::string> marked;
+    std::unordered_set<std::string, StringKeyHash, std::equal_to<>> marked;
     for (const FileEntry& e : node.entries)
         if (e.selected)
             marked.emplace(e.Name());
@@ -132,7 +133,7 @@ bool DriveTree::RereadNode(size_t i)
     node.Read(path, SortOrder(), i == 0 ? DotEntries::Omit : DotEntries::Include);
     if (!marked.empty())
         for (FileEntry& e : node.entries)
-            e.selected = marked.contains(std::string(e.Name()));
+            e.selected = marked.contains(e.Name());
     return true;
 }
 
