@@ -1,24 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FilePattern.h"
 
+#include "TextCompare.h"
+
 #include <QChar>
 
 namespace virlo {
 
 namespace {
-
-bool IsAscii(std::string_view s)
-{
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 // The code point of a valid UTF-8 sequence at s[i] (advancing i past it); a byte that starts no
 // valid sequence stands for itself as U+DC00 + byte, a value no valid sequence decodes to.

@@ -10,13 +10,6 @@ namespace virlo {
 
 namespace {
 
-// Inline rather than the C library's tolower: sorting long lists of paths spends most of its time
-// here.
-inline unsigned char LowerAscii(unsigned char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c - 'A' + 'a') : c;
-}
-
 void AppendUtf8(char32_t v, std::string& out)
 {
     if (v < 0x80) {
@@ -51,7 +44,7 @@ int CompareNoCase(std::string_view a, std::string_view b)
             const QString qb = QFile::decodeName(QByteArray::fromRawData(b.data() + i, int(b.size() - i)));
             return qa.compare(qb, Qt::CaseInsensitive);
         }
-        const int la = LowerAscii(ca), lb = LowerAscii(cb);
+        const int la = LowerAscii(a[i]), lb = LowerAscii(b[i]); // both below 0x80 here
         if (la != lb)
             return la - lb;
     }
@@ -69,7 +62,7 @@ void AppendSortKey(std::string_view text, std::string& key)
         const size_t start = key.size();
         key.resize(start + text.size());
         std::transform(text.begin(), text.end(), key.begin() + static_cast<std::ptrdiff_t>(start),
-                       [](char c) { return static_cast<char>(LowerAscii(static_cast<unsigned char>(c))); });
+                       LowerAscii);
         return;
     }
     // What QString::compare with Qt::CaseInsensitive compares, unit by unit: the folded unit, and

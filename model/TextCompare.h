@@ -13,6 +13,14 @@ int CompareNoCase(std::string_view a, std::string_view b);
 // Whether every byte of `text` is ASCII.
 bool IsAscii(std::string_view text);
 
+// `c` in lower case when it is an ASCII capital letter, otherwise `c` itself (other bytes, UTF-8
+// ones included, stay). Inline rather than the C library's tolower: sorting long lists of paths
+// spends most of its time here, and it ignores the locale.
+constexpr char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Appends to `key` the sort key of `text`: bytes that compare (unsigned, byte by byte, a shorter
 // key first when it is the start of a longer one: as std::string compares) as CompareNoCase
 // compares the texts. For an ASCII
