@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DirectoryEntries.h"
 
+#include "DirectoryListing.h"
 #include "FindData.h"
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 
 namespace virlo {
 
 namespace {
-
-struct DirCloser {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
 
 mode_t TypeOf(const dirent* e, int dirFd)
 {
@@ -32,7 +28,7 @@ std::optional<std::vector<DirectoryEntry>> ReadDirectoryEntries(int dirFd)
     const int fd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
         return std::nullopt;
-    std::unique_ptr<DIR, DirCloser> dir(::fdopendir(fd));
+    UniqueDir dir(::fdopendir(fd));
     if (!dir) {
         ::close(fd);
         return std::nullopt;

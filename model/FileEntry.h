@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "DirectoryListing.h"
+#include "DirectorySummary.h"
 #include "FindData.h"
 
 #include <cstdint>
