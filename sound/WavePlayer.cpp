@@ -26,10 +26,16 @@ bool WavePlayer::OpenIn(const WaveFormat& format)
     open_ = device_->Open(format, [this] { on_done(); });
     if (open_) {
         format_ = format;
-        if (volume_ >= 0)
-            device_->SetVolume(static_cast<uint32_t>(volume_ + 256 * volume_));
+        ApplyVolume();
     }
     return open_;
+}
+
+void WavePlayer::ApplyVolume()
+{
+    // Both bytes of the device's volume word (left and right) carry the same level.
+    if (volume_ >= 0)
+        device_->SetVolume(static_cast<uint32_t>(volume_ + 256 * volume_));
 }
 
 bool WavePlayer::open_device(const std::string& path)
@@ -89,7 +95,7 @@ void WavePlayer::set_volume(int v)
 {
     volume_ = std::clamp(v, 0, 127);
     if (open_)
-        device_->SetVolume(static_cast<uint32_t>(volume_ + 256 * volume_));
+        ApplyVolume();
 }
 
 } // namespace virlo

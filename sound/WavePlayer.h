@@ -46,6 +46,8 @@ public:
 
 private:
     bool OpenIn(const WaveFormat& format);
+    // Gives the device the volume set by set_volume; nothing when none was set.
+    void ApplyVolume();
 
     std::unique_ptr<WaveDevice> device_;
     bool open_ = false;
