@@ -38,7 +38,7 @@ bool ApplySoundSettings(WavePlayer& player, const Settings& settings)
     for (SoundEffect effect : AllSoundEffects) {
         const std::string& path = settings.*EffectField(effect);
         if (path.size() >= 2)
-            return WaveFile::Read(ResolvedDataPath(path, DataDirectory()), WaveFile::Part::Format).has_value();
+            return WaveFile::ReadDataFile(path, WaveFile::Part::Format).has_value();
     }
     return false;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WaveFile.h"
 
+#include "DataDirectory.h"
+
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -72,6 +74,11 @@ std::optional<WaveFile> WaveFile::Read(const std::string& path, Part part)
     if (!in)
         return std::nullopt;
     return Read(in, part);
+}
+
+std::optional<WaveFile> WaveFile::ReadDataFile(const std::string& path, Part part)
+{
+    return Read(ResolvedDataPath(path, DataDirectory()), part);
 }
 
 std::optional<WaveFile> WaveFile::Read(std::istream& in, Part part)

@@ -29,6 +29,9 @@ struct WaveFile {
     // with "fmt " (and, for FormatAndSamples, a "data" chunk after it).
     static std::optional<WaveFile> Read(const std::string& path, Part part);
     static std::optional<WaveFile> Read(std::istream& in, Part part);
+    // Read of a file of the program's own: a relative `path` (a bare name too) names a file of the
+    // data directory, as the profile keeps the program's sounds; an absolute one is read as is.
+    static std::optional<WaveFile> ReadDataFile(const std::string& path, Part part);
 };
 
 } // namespace virlo

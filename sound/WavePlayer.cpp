@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WavePlayer.h"
 
-#include "DataDirectory.h"
 #include "EventWait.h"
 #include "WaveFile.h"
 
@@ -45,7 +44,7 @@ bool WavePlayer::open_device(const std::string& path)
         WaitWhileDispatching(CloseGraceMilliseconds);
         close();
     }
-    const std::optional<WaveFile> wave = WaveFile::Read(ResolvedDataPath(path, DataDirectory()), WaveFile::Part::Format);
+    const std::optional<WaveFile> wave = WaveFile::ReadDataFile(path, WaveFile::Part::Format);
     return wave && OpenIn(wave->format);
 }
 
@@ -53,7 +52,7 @@ bool WavePlayer::play(const std::string& path, int loops)
 {
     if (playing_)
         return false;
-    std::optional<WaveFile> wave = WaveFile::Read(ResolvedDataPath(path, DataDirectory()), WaveFile::Part::FormatAndSamples);
+    std::optional<WaveFile> wave = WaveFile::ReadDataFile(path, WaveFile::Part::FormatAndSamples);
     if (!wave)
         return false;
     if (!open_ || !(format_ == wave->format)) {

@@ -24,8 +24,9 @@ public:
 
     // A relative `path` (a bare name too) names a file of the data directory, as the profile keeps
     // the program's own sounds.
-    // Opens the device in the format of the WAVE file at `path` (its samples are not read). An
-    // open device is stopped, given 200 ms (the UI keeps running) and closed first.
+    // Opens the device explicitly, ahead of any effect (play opens it by itself when needed), in
+    // the format of the WAVE file at `path` (its samples are not read). An open device is
+    // stopped, given 200 ms (the UI keeps running) and closed first.
     bool open_device(const std::string& path);
     // Plays the file once (`loops` > 1 repeats it). False when an effect is still playing (this
     // one is dropped), the file is unreadable or the device refuses its format. The open device

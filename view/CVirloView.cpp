@@ -118,7 +118,7 @@ void CVirloView::InitialUpdate()
     wave_ = std::make_unique<WavePlayer>(std::make_unique<SdlWaveDevice>());
     UpdateScrollBars();
     selection_.SelectRoot(&doc_.Tree(), doc_.RootPath());
-    ApplySoundSettings(*wave_, settings_); // opens the device only while SOUNDON is 1
+    ApplySoundSettings(*wave_, settings_); // the device opens at the first effect
     midi_ = std::make_unique<MidiPlayer>(std::make_unique<FluidSynthSequencer>());
     ApplyMusicSettings(*midi_, settings_);
     RenderNow();
