@@ -69,10 +69,7 @@ bool FluidSynthSequencer::LoadSoundFont()
 
 void FluidSynthSequencer::Release()
 {
-    poll_.stop();
-    ended_ = nullptr;
-    output_.reset();
-    player_.reset();
+    Close();
     synth_.reset();
     settings_.reset();
     // The SoundFont is thousands of small blocks that the allocator would otherwise keep.
