@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DetailLine.h"
+#include "DirectoryNames.h"
 #include "DriveTree.h"
+#include "EntryListBuilder.h"
 #include "EntryOrder.h"
 #include "SelectionSet.h"
 #include "TempDir.h"
 #include "Unprivileged.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -194,6 +198,93 @@ TEST(DirectoryNode, ManySubdirectoriesAreSummarisedCompletely)
         bytes += e.SubdirFileBytes();
     }
     EXPECT_EQ(tree.Root()->subdirFileBytes, bytes);
+}
+
+// A directory of more entries than one thread examines has its facts read on several threads, in
+// batches of neighbours: every record must still end up with its own entry's facts, in order.
+TEST(DirectoryNode, ALargeDirectoryIsReadWholeOnSeveralThreads)
+{
+    test::TempDir dir;
+    constexpr int kFiles = 4200, kSubdirs = 800;
+    std::vector<std::pair<uint64_t, std::string>> files; // size, name
+    uint64_t fileBytes = 0, subdirFileBytes = 0;
+    for (int i = 0; i < kFiles; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%05d", i);
+        const uint64_t size = (i * 7919u) % 1000; // not in the names' order
+        dir.MakeFile(name, size);
+        files.emplace_back(size, name);
+        fileBytes += size;
+    }
+    std::vector<std::string> subdirs;
+    for (int i = 0; i < kSubdirs; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "d%04d", i);
+        subdirs.emplace_back(name);
+        if (i % 50 == 0) {
+            dir.MakeFile(subdirs.back() + "/inner", 3);
+            subdirFileBytes += 3;
+        } else {
+            dir.MakeDir(name);
+        }
+    }
+
+    // The name order sorts by the names alone; the size order needs each record's own size.
+    std::vector<std::pair<uint64_t, std::string>> bySize = files;
+    std::sort(bySize.begin(), bySize.end());
+    for (const auto& [order, sortedFiles] : {std::pair {kSortByName, files}, std::pair {kSortBySize, bySize}}) {
+        SCOPED_TRACE(order);
+        DirectoryNode node;
+        node.Read(dir.Path(), order, DotEntries::Omit);
+        std::vector<std::string> expected;
+        for (const auto& file : sortedFiles)
+            expected.push_back(file.second);
+        expected.insert(expected.end(), subdirs.begin(), subdirs.end());
+        EXPECT_EQ(Names(node), expected);
+        EXPECT_EQ(node.entryCount, kFiles + kSubdirs);
+        EXPECT_EQ(node.subdirCount, kSubdirs);
+        EXPECT_EQ(node.normalBytes, fileBytes);
+        EXPECT_EQ(node.subdirFileBytes, subdirFileBytes);
+        size_t i = 0;
+        for (const FileEntry& e : node.entries) {
+            if (i < sortedFiles.size()) {
+                EXPECT_EQ(e.Size(), sortedFiles[i].first) << e.Name();
+            }
+            EXPECT_EQ(e.IsDirectory(), i >= sortedFiles.size()) << e.Name();
+            ++i;
+        }
+    }
+}
+
+// An entry deleted between the reading of the names and the look at its facts is left out of the
+// list; the rest keeps its facts and order.
+TEST(EntryListBuilder, AnEntryGoneBeforeItsFactsAreReadIsLeftOut)
+{
+    test::TempDir dir;
+    dir.MakeFile("a", 1);
+    dir.MakeFile("gone", 2);
+    dir.MakeFile("z", 4);
+    dir.MakeDir("sub");
+    std::optional<DirectoryNames> names = DirectoryNames::Read(dir.Path(), DotEntries::Include);
+    ASSERT_TRUE(names);
+    ASSERT_EQ(names->Count(), 6u);
+    ASSERT_EQ(::unlink((dir / "gone").c_str()), 0);
+
+    EntryListBuilder builder(std::move(*names));
+    for (size_t i = 0; i < builder.Records().size(); ++i)
+        builder.ReadFacts(i);
+    const EntryList list = builder.Build(SortedOrder(builder.Records(), kSortByName));
+    std::vector<std::string> listed;
+    uint64_t fileBytes = 0;
+    for (const FileEntry& e : list) {
+        listed.emplace_back(e.Name());
+        if (!e.Name().starts_with('.') && !e.IsDirectory())
+            fileBytes += e.Size();
+    }
+    // The dot entries sort among the files.
+    EXPECT_EQ(listed, (std::vector<std::string> {".", "..", "a", "z", "sub"}));
+    EXPECT_EQ(list.size(), 5u);
+    EXPECT_EQ(fileBytes, 5u);
 }
 
 TEST(DirectoryNode, MissingOrUnreadableDirectoryGivesAnEmptyNode)
