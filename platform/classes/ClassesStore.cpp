@@ -30,6 +30,19 @@ std::string Escape(const std::string& text, bool inSection)
 
 constexpr char kHiddenMark = '-';
 
+// Whether the folded path or a path above it is among the folded hidden paths.
+bool IsAtOrBelowAny(const std::string& foldedPath, const std::map<std::string, std::string>& hidden)
+{
+    if (hidden.empty() || foldedPath.empty())
+        return false;
+    for (size_t end = foldedPath.find('\\'); ; end = foldedPath.find('\\', end + 1)) {
+        if (hidden.contains(foldedPath.substr(0, end)))
+            return true;
+        if (end == std::string::npos)
+            return false;
+    }
+}
+
 } // namespace
 
 ClassesStore::ClassesStore(std::string filePath) : file_(std::move(filePath)) {}
@@ -120,15 +133,23 @@ bool ClassesStore::Save(const Contents& contents)
 
 bool ClassesStore::HasKey(const std::string& path) const
 {
-    const std::string folded = FoldedKeyPath(path);
-    return folded.empty() || Current().keys.contains(folded);
+    return Find(path).exists;
 }
 
 std::optional<std::string> ClassesStore::DefaultValue(const std::string& path) const
 {
+    return Find(path).value;
+}
+
+ClassesStore::Lookup ClassesStore::Find(const std::string& path) const
+{
+    const std::string folded = FoldedKeyPath(path);
+    if (folded.empty())
+        return {true, std::nullopt};
     const Contents& contents = Current();
-    const auto it = contents.keys.find(FoldedKeyPath(path));
-    return it == contents.keys.end() ? std::nullopt : it->second.value;
+    const auto it = contents.keys.find(folded);
+    const bool hidden = IsAtOrBelowAny(folded, contents.hidden);
+    return it == contents.keys.end() ? Lookup{false, std::nullopt, hidden} : Lookup{true, it->second.value, hidden};
 }
 
 std::vector<std::string> ClassesStore::Subkeys(const std::string& path) const
@@ -181,12 +202,20 @@ bool ClassesStore::DeleteKey(const std::string& path)
     return Save(contents);
 }
 
-std::set<std::string> ClassesStore::HiddenPaths() const
+bool ClassesStore::IsHiddenItself(const std::string& path) const
 {
-    std::set<std::string> paths;
-    for (const auto& [folded, path] : Current().hidden)
-        paths.insert(folded);
-    return paths;
+    return Current().hidden.contains(FoldedKeyPath(path));
+}
+
+void ClassesStore::EraseHidden(const std::string& parent, std::vector<std::string>& names) const
+{
+    const Contents& contents = Current();
+    if (contents.hidden.empty())
+        return;
+    const std::string folded = FoldedKeyPath(parent);
+    std::erase_if(names, [&](const std::string& name) {
+        return IsAtOrBelowAny(JoinKeyPath(folded, FoldedKeyName(name)), contents.hidden);
+    });
 }
 
 bool ClassesStore::DeleteAndHide(const std::string& path)

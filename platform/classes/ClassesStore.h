@@ -5,7 +5,6 @@
 #include "FileSnapshot.h"
 
 #include <map>
-#include <set>
 
 namespace virlo {
 
@@ -33,6 +32,16 @@ public:
     std::optional<std::string> DefaultValue(const std::string& path) const override;
     std::vector<std::string> Subkeys(const std::string& path) const override;
 
+    // Whether the key exists, its default value and whether the lower layer's key at the path is
+    // hidden (its path or the path of a key above it was hidden by DeleteAndHide), from one look
+    // at the file. The root always exists, without a value, and is never hidden.
+    struct Lookup {
+        bool exists = false;
+        std::optional<std::string> value; // nothing when the key is missing or has none
+        bool hidden = false;
+    };
+    Lookup Find(const std::string& path) const;
+
     // Creates the key and every missing key above it. False for the root or when the file could
     // not be written.
     bool CreateKey(const std::string& path);
@@ -44,9 +53,11 @@ public:
     // could not be written.
     bool DeleteKey(const std::string& path);
 
-    // The hidden paths of the layer below, folded (FoldedKeyPath). A key is hidden when its path
-    // or the path of a key above it is among them.
-    std::set<std::string> HiddenPaths() const;
+    // Whether exactly `path` was hidden, so that Unhide shows it again.
+    bool IsHiddenItself(const std::string& path) const;
+    // Erases from `names` (names of subkeys of `parent`) those whose keys are hidden (see
+    // Lookup), all judged by one look at the file.
+    void EraseHidden(const std::string& parent, std::vector<std::string>& names) const;
     // Deletes the store's own key at `path` with every key below it, if there is one, and hides
     // the lower layer's keys at and below `path`, in one rewrite. False for the root or when the
     // file could not be written.

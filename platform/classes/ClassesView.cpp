@@ -37,18 +37,6 @@ std::string FoldedKeyPath(const std::string& path)
     return folded;
 }
 
-bool IsAtOrBelowAny(const std::string& foldedPath, const std::set<std::string>& ancestors)
-{
-    if (ancestors.empty())
-        return false;
-    for (size_t end = foldedPath.find('\\'); ; end = foldedPath.find('\\', end + 1)) {
-        if (ancestors.contains(foldedPath.substr(0, end)))
-            return true;
-        if (end == std::string::npos)
-            return false;
-    }
-}
-
 void SortKeyNames(std::vector<std::string>& names)
 {
     std::vector<std::pair<std::string, std::string>> folded; // folded once, not per comparison

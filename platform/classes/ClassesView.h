@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,6 @@ std::string JoinKeyPath(const std::string& parent, const std::string& name);
 std::string FoldedKeyName(const std::string& name);
 // The form under which key paths compare equal: each component folded, empty components dropped.
 std::string FoldedKeyPath(const std::string& path);
-// Whether `path` (folded) is one of `ancestors` (folded) or lies below one of them.
-bool IsAtOrBelowAny(const std::string& foldedPath, const std::set<std::string>& ancestors);
 // Sorts names without regard to case and drops the later of two names that differ only in case.
 void SortKeyNames(std::vector<std::string>& names);
 

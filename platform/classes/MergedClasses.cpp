@@ -33,31 +33,27 @@ bool MergedClasses::RefreshDesktop()
     return true;
 }
 
-bool MergedClasses::IsDesktopKeyShown(const std::string& path) const
-{
-    return desktop_->HasKey(path) && !IsAtOrBelowAny(FoldedKeyPath(path), store_.HiddenPaths());
-}
-
+// One look at the store per question: the association editor asks thousands of them per fill.
 bool MergedClasses::HasKey(const std::string& path) const
 {
-    return store_.HasKey(path) || IsDesktopKeyShown(path);
+    const ClassesStore::Lookup own = store_.Find(path);
+    return own.exists || (!own.hidden && desktop_->HasKey(path));
 }
 
 std::optional<std::string> MergedClasses::DefaultValue(const std::string& path) const
 {
-    if (store_.HasKey(path))
-        return store_.DefaultValue(path);
-    return IsDesktopKeyShown(path) ? desktop_->DefaultValue(path) : std::nullopt;
+    ClassesStore::Lookup own = store_.Find(path);
+    if (own.exists)
+        return std::move(own.value);
+    return !own.hidden && desktop_->HasKey(path) ? desktop_->DefaultValue(path) : std::nullopt;
 }
 
 std::vector<std::string> MergedClasses::Subkeys(const std::string& path) const
 {
     std::vector<std::string> names = store_.Subkeys(path);
-    const std::set<std::string> hidden = store_.HiddenPaths(); // read once, not per name
-    const std::string folded = FoldedKeyPath(path);
-    for (const std::string& name : desktop_->Subkeys(path))
-        if (!IsAtOrBelowAny(JoinKeyPath(folded, FoldedKeyName(name)), hidden))
-            names.push_back(name);
+    std::vector<std::string> desktopNames = desktop_->Subkeys(path);
+    store_.EraseHidden(path, desktopNames);
+    names.insert(names.end(), desktopNames.begin(), desktopNames.end());
     SortKeyNames(names); // a name in both keeps the store's spelling, which comes first
     return names;
 }
@@ -66,7 +62,7 @@ bool MergedClasses::CreateKey(const std::string& path)
 {
     if (FoldedKeyPath(path).empty())
         return false;
-    if (desktop_->HasKey(path) && store_.HiddenPaths().contains(FoldedKeyPath(path)))
+    if (desktop_->HasKey(path) && store_.IsHiddenItself(path))
         return store_.Unhide(path);
     return HasKey(path) || store_.CreateKey(path);
 }

@@ -62,8 +62,6 @@ public:
     bool RefreshDesktop();
 
 private:
-    bool IsDesktopKeyShown(const std::string& path) const;
-
     ClassesStore store_;
     std::unique_ptr<ClassesView> desktop_;
     std::optional<XdgDirectories> dirs_; // where the desktop was read from
