@@ -45,7 +45,7 @@ AssociationsDialog::AssociationsDialog(MergedClasses& classes, Prompter& prompte
 {
     setWindowTitle(texts::kAssociationsTitle);
     BuildControls();
-    form_.OnFilled([this] { Refresh(); });
+    form_.OnFilled([this] { ShowLists(); });
     form_.Fill();
 }
 
@@ -63,7 +63,7 @@ void AssociationsDialog::BuildControls()
 
     connect(types_, &QComboBox::activated, this, [this](int index) {
         form_.SelectType(Typed(types_->itemText(index)));
-        Refresh();
+        ShowChoice();
     });
     connect(programs_, &QListWidget::currentRowChanged, this, [this](int row) {
         form_.SelectProgram(row);
@@ -116,24 +116,32 @@ void AssociationsDialog::MarkDesktopKey(const std::function<void(int, const QVar
         setData(index, QString::fromUtf8(texts::kDesktopKeyTip), Qt::ToolTipRole);
 }
 
-void AssociationsDialog::Refresh()
+void AssociationsDialog::ShowLists()
+{
+    {
+        const QSignalBlocker quietTypes(types_), quietPrograms(programs_);
+        types_->clear();
+        const auto setTypeData = [this](int i, const QVariant& value, int role) { types_->setItemData(i, value, role); };
+        for (const std::string& type : form_.Types()) {
+            types_->addItem(Shown(type));
+            MarkDesktopKey(setTypeData, types_->count() - 1, form_.IsDesktopType(types_->count() - 1));
+        }
+        programs_->clear();
+        const auto setProgramData = [this](int i, const QVariant& value, int role) { programs_->item(i)->setData(role, value); };
+        for (const std::string& entry : form_.ProgramEntries()) {
+            programs_->addItem(Shown(entry));
+            MarkDesktopKey(setProgramData, programs_->count() - 1, form_.IsDesktopProgram(programs_->count() - 1));
+        }
+    }
+    ShowChoice();
+}
+
+void AssociationsDialog::ShowChoice()
 {
     const QSignalBlocker quietTypes(types_), quietPrograms(programs_), quietEdit(programEdit_);
-    types_->clear();
-    const auto setTypeData = [this](int i, const QVariant& value, int role) { types_->setItemData(i, value, role); };
-    for (const std::string& type : form_.Types()) {
-        types_->addItem(Shown(type));
-        MarkDesktopKey(setTypeData, types_->count() - 1, form_.IsDesktopType(types_->count() - 1));
-    }
     types_->setCurrentIndex(types_->findText(Shown(form_.SelectedType()), Qt::MatchExactly));
     ShowTypeMark();
     description_->setText(Shown(form_.Description()));
-    programs_->clear();
-    const auto setProgramData = [this](int i, const QVariant& value, int role) { programs_->item(i)->setData(role, value); };
-    for (const std::string& entry : form_.ProgramEntries()) {
-        programs_->addItem(Shown(entry));
-        MarkDesktopKey(setProgramData, programs_->count() - 1, form_.IsDesktopProgram(programs_->count() - 1));
-    }
     programs_->setCurrentRow(form_.SelectedProgram());
     if (QListWidgetItem* chosen = programs_->currentItem())
         programs_->scrollToItem(chosen);
@@ -157,13 +165,13 @@ void AssociationsDialog::AddNewType()
     if (dialog.exec() != QDialog::Accepted)
         return;
     form_.AddNewType(dialog.Text());
-    Refresh();
+    ShowChoice();
 }
 
 void AssociationsDialog::RemoveType()
 {
     form_.RemoveType();
-    Refresh();
+    ShowChoice();
 }
 
 void AssociationsDialog::AddNewProgram()
@@ -171,7 +179,6 @@ void AssociationsDialog::AddNewProgram()
     const std::string path = chooseProgram_ ? chooseProgram_(this) : std::string();
     if (path.empty()) {
         form_.Fill();
-        Refresh();
         return;
     }
     AddProgramForm program = AddProgramForm::ForProgram(path);
@@ -179,19 +186,19 @@ void AssociationsDialog::AddNewProgram()
     if (dialog.exec() != QDialog::Accepted)
         return;
     form_.AddProgram(program);
-    Refresh();
+    ShowChoice();
 }
 
 void AssociationsDialog::Associate()
 {
     form_.Associate();
-    Refresh();
+    ShowChoice();
 }
 
 void AssociationsDialog::RemoveProgram()
 {
     form_.RemoveProgram();
-    Refresh();
+    ShowChoice();
 }
 
 void AssociationsDialog::Help()

@@ -43,8 +43,12 @@ public:
 
 private:
     void BuildControls();
-    // Shows the form in the controls.
-    void Refresh();
+    // Shows the form's lists in the controls (after every fill), then its choice.
+    void ShowLists();
+    // Shows the form's choice in the controls: the chosen type and its mark, the description, the
+    // chosen program and the edit line. Enough after an action, as every action that changes the
+    // lists fills the form again.
+    void ShowChoice();
     // What comes from the desktop's associations is shown in italics with a tool tip saying that
     // removing it only hides it; `setData` sets a role of the item at `index`.
     void MarkDesktopKey(const std::function<void(int, const QVariant&, int)>& setData, int index,
