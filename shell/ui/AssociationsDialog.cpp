@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QVariant>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace virlo {
 
@@ -62,7 +63,8 @@ void AssociationsDialog::BuildControls()
     programs_->setSelectionMode(QAbstractItemView::SingleSelection);
 
     connect(types_, &QComboBox::activated, this, [this](int index) {
-        form_.SelectType(Typed(types_->itemText(index)));
+        if (index >= 0 && size_t(index) < form_.Types().size())
+            form_.SelectType(form_.Types()[size_t(index)]); // the rows are the form's types, in order
         ShowChoice();
     });
     connect(programs_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -139,7 +141,9 @@ void AssociationsDialog::ShowLists()
 void AssociationsDialog::ShowChoice()
 {
     const QSignalBlocker quietTypes(types_), quietPrograms(programs_), quietEdit(programEdit_);
-    types_->setCurrentIndex(types_->findText(Shown(form_.SelectedType()), Qt::MatchExactly));
+    const auto& types = form_.Types();
+    const auto chosen = std::find(types.begin(), types.end(), form_.SelectedType());
+    types_->setCurrentIndex(chosen == types.end() ? -1 : int(chosen - types.begin()));
     ShowTypeMark();
     description_->setText(Shown(form_.Description()));
     programs_->setCurrentRow(form_.SelectedProgram());
