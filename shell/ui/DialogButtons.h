@@ -16,7 +16,4 @@ QPushButton* AddActionButton(Dialog* dialog, const char* text, Action action)
     return button;
 }
 
-// The push button below `parent` whose text is `text`; nullptr for none.
-QPushButton* ButtonWithText(const QWidget* parent, const char* text);
-
 } // namespace virlo
