@@ -42,7 +42,7 @@ bool LaunchList::RemoveEntry(int item)
             continue;
         std::vector<std::string> remaining = programs_;
         remaining.erase(remaining.begin() + i);
-        if (!SaveAs(remaining))
+        if (!Save(remaining))
             return false;
         programs_ = std::move(remaining);
         return true;
@@ -50,12 +50,7 @@ bool LaunchList::RemoveEntry(int item)
     return false;
 }
 
-bool LaunchList::Save()
-{
-    return SaveAs(programs_);
-}
-
-bool LaunchList::SaveAs(const std::vector<std::string>& programs)
+bool LaunchList::Save(const std::vector<std::string>& programs)
 {
     return profile_.Edit([&programs](ProfileText& text) {
         for (size_t i = 0; i <= programs.size(); ++i)

@@ -30,15 +30,14 @@ public:
     // changed) when no key holds the path any more (the file was changed meanwhile) or the profile
     // could not be written. The caller loads again after a removal.
     bool RemoveEntry(int item);
-    // Rewrites the section from the programs: deletes PROGRAM0 .. PROGRAM<n> (n the number of
-    // programs now, so every key written before a removal), then writes PROGRAM0 .. PROGRAM<n-1>,
-    // in one atomic rewrite of the profile. False when it could not be written.
-    bool Save();
 
     static std::string KeyOf(int index) { return "PROGRAM" + std::to_string(index); }
 
 private:
-    bool SaveAs(const std::vector<std::string>& programs);
+    // Rewrites the section with `programs`: deletes PROGRAM0 .. PROGRAM<n> (n the number of
+    // `programs`, so every key written before a removal of one), then writes PROGRAM0 ..
+    // PROGRAM<n-1>, in one atomic rewrite of the profile. False when it could not be written.
+    bool Save(const std::vector<std::string>& programs);
 
     Profile& profile_;
     std::vector<std::string> programs_;
