@@ -95,7 +95,7 @@ std::optional<std::string> Launcher::FindAssociatedProgram(const std::string& pa
     const std::optional<std::string> type = FileTypeName(path);
     if (!type)
         return std::nullopt;
-    std::optional<std::string> command = classes_.DefaultValue(JoinKeyPath(*type, "shell\\open\\command"));
+    std::optional<std::string> command = classes_.DefaultValue(JoinKeyPath(*type, kOpenCommandKey));
     if (command && ProgramOfCommand(*command).empty())
         return std::nullopt;
     return command;

@@ -16,8 +16,6 @@ namespace virlo {
 
 namespace {
 
-constexpr const char* kOpenCommand = "shell\\open\\command";
-constexpr const char* kPrintCommand = "shell\\print\\command";
 constexpr size_t kMaxTypeKey = 255; // NAME_MAX: an extension is part of a file name
 
 bool SameText(const std::string& a, const std::string& b)
@@ -47,9 +45,9 @@ void AssociationsForm::Show(const char* text, const char* caption) const
 std::optional<std::string> AssociationsForm::EntryTextOf(const std::string& programType) const
 {
     const std::string description = classes_.DefaultValue(programType).value_or("");
-    if (const auto open = classes_.DefaultValue(JoinKeyPath(programType, kOpenCommand)))
+    if (const auto open = classes_.DefaultValue(JoinKeyPath(programType, kOpenCommandKey)))
         return description + " (" + *open + ")";
-    if (const auto print = classes_.DefaultValue(JoinKeyPath(programType, kPrintCommand)))
+    if (const auto print = classes_.DefaultValue(JoinKeyPath(programType, kPrintCommandKey)))
         return description + "  (" + *print + ")";
     return std::nullopt;
 }
@@ -183,9 +181,9 @@ bool AssociationsForm::AddProgram(const AddProgramForm& program)
     const std::string quoted = ExecLine::Quoted(program.programPath);
     std::vector<std::pair<std::string, std::string>> values;
     if (program.canOpen)
-        values.emplace_back(JoinKeyPath(type, kOpenCommand), quoted + " %1");
+        values.emplace_back(JoinKeyPath(type, kOpenCommandKey), quoted + " %1");
     if (program.canPrint)
-        values.emplace_back(JoinKeyPath(type, kPrintCommand), quoted + " /p %1");
+        values.emplace_back(JoinKeyPath(type, kPrintCommandKey), quoted + " /p %1");
     if (!values.empty() && classes_.DefaultValue(type).value_or("").empty())
         values.emplace_back(type, type);
     const bool written = values.empty() || classes_.SetDefaultValues(values);

@@ -22,6 +22,11 @@ public:
     virtual std::vector<std::string> Subkeys(const std::string& path) const = 0;
 };
 
+// The key below a program type whose default value is its open command ("<program> %1"), and the
+// one of its print command. Written folded (FoldedKeyPath gives them back unchanged).
+inline constexpr const char* kOpenCommandKey = "shell\\open\\command";
+inline constexpr const char* kPrintCommandKey = "shell\\print\\command";
+
 // The key path's components; empty components (a doubled or trailing "\") are dropped.
 std::vector<std::string> SplitKeyPath(const std::string& path);
 // `parent` + "\" + `name` ("" + name for the root).

@@ -12,7 +12,6 @@ namespace virlo {
 
 namespace {
 
-constexpr const char* kOpenCommand = "shell\\open\\command";
 constexpr const char* kDefaultIcon = "DefaultIcon";
 
 bool SameName(const std::string& a, const std::string& b)
@@ -161,7 +160,7 @@ bool DesktopClasses::HasKey(const std::string& path) const
         return false;
     if (rest == FoldedKeyName(kDefaultIcon))
         return !app->icon.empty();
-    return rest == "shell" || rest == "shell\\open" || rest == kOpenCommand;
+    return rest == "shell" || rest == "shell\\open" || rest == kOpenCommandKey;
 }
 
 std::optional<std::string> DesktopClasses::DefaultValue(const std::string& path) const
@@ -177,7 +176,7 @@ std::optional<std::string> DesktopClasses::DefaultValue(const std::string& path)
     const std::string rest = Rest(parts);
     if (rest.empty())
         return QMimeDatabase().mimeTypeForName(QString::fromStdString(type)).comment().toStdString();
-    if (rest == kOpenCommand)
+    if (rest == kOpenCommandKey)
         return DefaultApplication(type)->command;
     if (rest == FoldedKeyName(kDefaultIcon))
         return DefaultApplication(type)->icon;
