@@ -18,6 +18,7 @@ namespace {
 
 constexpr size_t kMaxTypeKey = 255; // NAME_MAX: an extension is part of a file name
 
+// Descriptions (not key names) match without regard to case as the user reads them.
 bool SameText(const std::string& a, const std::string& b)
 {
     return QString::fromUtf8(a).compare(QString::fromUtf8(b), Qt::CaseInsensitive) == 0;
@@ -125,7 +126,7 @@ void AssociationsForm::SelectType(const std::string& type)
     // programs may share one.
     if (!description_.empty())
         for (size_t i = 0; i < programs_.size(); ++i)
-            if (SameText(programs_[i].programType, programType)) {
+            if (SameKeyName(programs_[i].programType, programType)) {
                 entry = int(i) + 1;
                 break;
             }
@@ -152,7 +153,7 @@ void AssociationsForm::AddNewType(const std::string& text)
         return;
     }
     Fill();
-    const auto listed = std::find_if(types_.begin(), types_.end(), [&key](const std::string& t) { return SameText(t, key); });
+    const auto listed = std::find_if(types_.begin(), types_.end(), [&key](const std::string& t) { return SameKeyName(t, key); });
     SelectType(listed != types_.end() ? *listed : key);
 }
 
@@ -197,7 +198,7 @@ bool AssociationsForm::AddProgram(const AddProgramForm& program)
     if (std::find(types_.begin(), types_.end(), chosenType) != types_.end())
         SelectType(chosenType);
     for (size_t i = 0; i < programs_.size(); ++i)
-        if (SameText(programs_[i].programType, type))
+        if (SameKeyName(programs_[i].programType, type))
             SelectProgram(int(i) + 1);
     return true;
 }

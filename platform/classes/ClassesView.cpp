@@ -29,6 +29,11 @@ std::string FoldedKeyName(const std::string& name)
     return QString::fromUtf8(name).toCaseFolded().toStdString();
 }
 
+bool SameKeyName(const std::string& a, const std::string& b)
+{
+    return FoldedKeyName(a) == FoldedKeyName(b);
+}
+
 std::string FoldedKeyPath(const std::string& path)
 {
     std::string folded;

@@ -33,6 +33,8 @@ std::vector<std::string> SplitKeyPath(const std::string& path);
 std::string JoinKeyPath(const std::string& parent, const std::string& name);
 // The form under which key names compare equal without regard to case (Unicode case folding).
 std::string FoldedKeyName(const std::string& name);
+// Whether two key names are the same key's (their folded forms are equal).
+bool SameKeyName(const std::string& a, const std::string& b);
 // The form under which key paths compare equal: each component folded, empty components dropped.
 std::string FoldedKeyPath(const std::string& path);
 // Sorts names without regard to case and drops the later of two names that differ only in case.

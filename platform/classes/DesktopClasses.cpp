@@ -14,11 +14,6 @@ namespace {
 
 constexpr const char* kDefaultIcon = "DefaultIcon";
 
-bool SameName(const std::string& a, const std::string& b)
-{
-    return FoldedKeyName(a) == FoldedKeyName(b);
-}
-
 // The key path below a type key, folded: "", "shell", "shell\open", ...
 std::string Rest(const std::vector<std::string>& parts)
 {
@@ -126,7 +121,7 @@ const DesktopEntry* DesktopClasses::DefaultApplication(const std::string& mimeTy
 std::optional<std::string> DesktopClasses::TypeNamed(const std::string& name)
 {
     const QMimeType type = QMimeDatabase().mimeTypeForName(QString::fromStdString(name));
-    if (!type.isValid() || !SameName(type.name().toStdString(), name))
+    if (!type.isValid() || !SameKeyName(type.name().toStdString(), name))
         return std::nullopt;
     return type.name().toStdString();
 }
