@@ -113,7 +113,7 @@ TEST_F(AssociationsFormTest, NewTypesGetTheirPeriodAndNamesThatCanBeNoTypeAreRef
     EXPECT_EQ(form.ProgramText(), PlainTextEntry());
     EXPECT_TRUE(prompter.shown.empty());
 
-    const std::string before = Contents(storeFile);
+    const std::string before = FileText(storeFile);
     for (const char* bad : {".", "a/b", "a\\b", "tar.gz", "tab\there"}) {
         prompter.shown.clear();
         form.AddNewType(bad);
@@ -125,7 +125,7 @@ TEST_F(AssociationsFormTest, NewTypesGetTheirPeriodAndNamesThatCanBeNoTypeAreRef
     prompter.shown.clear();
     form.AddNewType("   "); // OK with nothing typed does nothing
     EXPECT_TRUE(prompter.shown.empty());
-    EXPECT_EQ(Contents(storeFile), before);
+    EXPECT_EQ(FileText(storeFile), before);
 }
 
 TEST(AddProgramForm, ShorthandNamesAndSuggestions)
@@ -208,7 +208,7 @@ TEST_F(AssociationsFormTest, AssociateNeedsAProgramAndATypeAndWritesNothingWitho
     ASSERT_TRUE(classes->SetDefaultValue(".zzdoc", "text/plain"));
     form.Fill();
     form.SelectType(".zzdoc");
-    const std::string before = Contents(storeFile);
+    const std::string before = FileText(storeFile);
 
     struct Case {
         const char* what;
@@ -239,7 +239,7 @@ TEST_F(AssociationsFormTest, AssociateNeedsAProgramAndATypeAndWritesNothingWitho
         EXPECT_EQ(prompter.shown[0].text, c.message) << c.what;
         EXPECT_EQ(prompter.shown[0].caption, "Message") << c.what;
         EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Information) << c.what;
-        EXPECT_EQ(Contents(storeFile), before) << c.what;
+        EXPECT_EQ(FileText(storeFile), before) << c.what;
     }
 
     // A typed description names its program, as the list's entry does.
@@ -303,7 +303,7 @@ TEST_F(AssociationsFormTest, RemovingAProgramLeavesItsTypesListed)
 
 TEST_F(AssociationsFormTest, DesktopTypesAndProgramsAreHiddenNotDeleted)
 {
-    const std::string desktopText = Contents(desktopEntry);
+    const std::string desktopText = FileText(desktopEntry);
     form.RemoveType();
     EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"Pick a file type in the selection box at top-left, and then "
                                                          "select the Remove Type button."});
@@ -337,7 +337,7 @@ TEST_F(AssociationsFormTest, DesktopTypesAndProgramsAreHiddenNotDeleted)
     EXPECT_EQ(prompter.shown[2].text.substr(0, 46), "The file type .txt comes from your desktop's f");
     EXPECT_FALSE(Lists(".txt"));
     EXPECT_FALSE(classes->HasKey(".txt"));
-    EXPECT_EQ(Contents(desktopEntry), desktopText);
+    EXPECT_EQ(FileText(desktopEntry), desktopText);
     // Adding it again brings the desktop's association back.
     form.AddNewType("txt");
     EXPECT_EQ(form.ProgramText(), PlainTextEntry());
@@ -361,5 +361,5 @@ TEST_F(AssociationsFormTest, DesktopTypesAndProgramsAreHiddenNotDeleted)
     EXPECT_TRUE(Lists(".txt"));
     form.SelectType(".txt");
     EXPECT_EQ(form.SelectedProgram(), 0);
-    EXPECT_EQ(Contents(desktopEntry), desktopText);
+    EXPECT_EQ(FileText(desktopEntry), desktopText);
 }

@@ -6,11 +6,10 @@
 #include "FakeDesktop.h"
 #include "MergedClasses.h"
 #include "ScriptedPrompter.h"
+#include "TempDir.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 
 namespace virlo::test {
 
@@ -27,13 +26,6 @@ protected:
         plainTextEntry = *classes->DefaultValue("text/plain") + " (/usr/bin/viewer %f)";
     }
 
-    static std::string Contents(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     // The entry text of the desktop's plain-text program.
     const std::string& PlainTextEntry() const { return plainTextEntry; }
 

@@ -9,10 +9,8 @@
 #include "TempDir.h"
 
 #include <QDir>
-#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/stat.h>
 
 using namespace virlo;
@@ -21,14 +19,6 @@ using namespace virlo::test;
 namespace {
 
 constexpr const char* kSelectFile = "You need to select a file from the list before any action can take place.";
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 struct LaunchListTest : ::testing::Test {
     TempDir dir;
@@ -101,7 +91,7 @@ TEST_F(LaunchListTest, TheProfilesEdgeCases)
         LaunchForm form(profile, launcher, prompter);
         EXPECT_EQ(form.List().Programs(), c.listedBefore) << c.what;
         c.action(form);
-        EXPECT_EQ(Contents(ini), "[OPTIONS]\nHIDDEN=1\n[LAUNCH_LIST]\n" + c.sectionAfter) << c.what;
+        EXPECT_EQ(FileText(ini), "[OPTIONS]\nHIDDEN=1\n[LAUNCH_LIST]\n" + c.sectionAfter) << c.what;
         EXPECT_EQ(form.List().Programs(), c.listedAfter) << c.what;
         EXPECT_TRUE(prompter.shown.empty()) << c.what;
     }
@@ -129,13 +119,13 @@ TEST_F(LaunchListTest, AnEntryChangedMeanwhileIsReportedAndNothingChanges)
     LaunchForm form(profile, launcher, prompter);
     // Another instance takes the program out while the dialog shows it.
     Profile(ini).WriteString("LAUNCH_LIST", "PROGRAM1", "/bin/other");
-    const std::string before = Contents(ini);
+    const std::string before = FileText(ini);
     form.RemoveProgram(1);
     EXPECT_EQ(prompter.Texts(), std::vector<std::string>{"VIRLO was not able to delete this entry from your "
                                                          "VIRLO.INI file, possibly because that file has been "
                                                          "damaged."});
     EXPECT_EQ(prompter.shown[0].icon, Prompter::Icon::Information);
-    EXPECT_EQ(Contents(ini), before);
+    EXPECT_EQ(FileText(ini), before);
     EXPECT_EQ(form.List().Programs(), (std::vector<std::string>{"/bin/one", "/bin/two"}));
 }
 

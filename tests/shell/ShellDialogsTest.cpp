@@ -7,6 +7,7 @@
 #include "LaunchItemDelegate.h"
 #include "LaunchListBox.h"
 #include "Launcher.h"
+#include "ModalDialogs.h"
 #include "Profile.h"
 #include "ProgramFileDialog.h"
 #include "ProgramFilterModel.h"
@@ -23,57 +24,13 @@
 #include <QAbstractItemView>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <sys/stat.h>
 
 using namespace virlo;
 using namespace virlo::test;
 
 namespace {
-
-// Runs `act` on the first modal dialog of type D that shows up, inside that dialog's own event loop
-// (the user's turn while the program waits in exec()).
-template <class D>
-void OnNextModal(std::function<void(D*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(dialog);
-        }
-    });
-    timer->start();
-}
-
-void Click(QWidget* widget)
-{
-    ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton);
-}
-
-// A click on a check box's square, where the user aims (the box may be wider than its text).
-void ClickBox(QCheckBox* box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect square = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, square.center());
-}
-
-QPushButton* ButtonOf(const QWidget* dialog, const QString& text)
-{
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->text().remove(QLatin1Char('&')) == text)
-            return button;
-    return nullptr;
-}
 
 // Types into a line edit as the user would: everything selected first, then the keys.
 void TypeInto(QLineEdit* field, const QString& text)
@@ -125,43 +82,43 @@ TEST_F(AssociationsDialogTest, AUserAddsATypeAndAProgramAndAssociatesThem)
     EXPECT_EQ(dialog.windowTitle(), "File Associations");
     for (const char* text : {"Add New Type", "Remove Type", "Add New Program To List", "Associate With Above Type",
                              "Remove Program From List", "Help", "OK"})
-        EXPECT_NE(ButtonOf(&dialog, text), nullptr) << text;
+        EXPECT_NE(ButtonWithText(dialog, text), nullptr) << text;
     EXPECT_EQ(dialog.ProgramList()->item(0)->text(), "  <<None>>");
     EXPECT_EQ(dialog.TypeList()->currentIndex(), -1);
 
     // "Add New Type": the user types "zzdoc" and presses OK.
-    OnNextModal<AddFileTypeDialog>([](AddFileTypeDialog* add) {
-        EXPECT_EQ(add->windowTitle(), "Add New File Type");
-        EXPECT_EQ(add->TypeField()->maxLength(), 260);
-        TypeInto(add->TypeField(), "zzdoc");
-        Click(ButtonOf(add, "OK"));
+    WhenModalShows<AddFileTypeDialog>([](AddFileTypeDialog& add) {
+        EXPECT_EQ(add.windowTitle(), "Add New File Type");
+        EXPECT_EQ(add.TypeField()->maxLength(), 260);
+        TypeInto(add.TypeField(), "zzdoc");
+        ClickStandard(add, QDialogButtonBox::Ok);
     });
-    Click(ButtonOf(&dialog, "Add New Type"));
+    Click(dialog, "Add New Type");
     EXPECT_EQ(dialog.TypeList()->currentText(), ".zzdoc");
     EXPECT_TRUE(classes->Store().HasKey(".zzdoc"));
 
     // "Add New Program To List": a shorthand with a blank is refused and the dialog stays with what
     // was typed; "vim9" goes in.
     chosenProgram = "/usr/local/bin/vim9";
-    OnNextModal<AddProgramDialog>([this](AddProgramDialog* add) {
-        EXPECT_EQ(add->windowTitle(), "Add Program To Associations List");
-        EXPECT_EQ(add->ShorthandField()->text(), "vim9");
-        EXPECT_EQ(add->ProgramField()->text(), "/usr/local/bin/vim9");
-        EXPECT_TRUE(add->ProgramField()->isReadOnly());
-        EXPECT_EQ(add->OpenBox()->text(), "Program can open this type");
-        EXPECT_TRUE(add->OpenBox()->isChecked());
-        EXPECT_EQ(add->PrintBox()->text(), "Program can print file type");
-        EXPECT_FALSE(add->PrintBox()->isChecked());
-        TypeInto(add->ShorthandField(), "vim 9");
-        Click(ButtonOf(add, "OK"));
-        EXPECT_TRUE(add->isVisible());
-        EXPECT_EQ(add->ShorthandField()->text(), "vim 9");
+    WhenModalShows<AddProgramDialog>([this](AddProgramDialog& add) {
+        EXPECT_EQ(add.windowTitle(), "Add Program To Associations List");
+        EXPECT_EQ(add.ShorthandField()->text(), "vim9");
+        EXPECT_EQ(add.ProgramField()->text(), "/usr/local/bin/vim9");
+        EXPECT_TRUE(add.ProgramField()->isReadOnly());
+        EXPECT_EQ(add.OpenBox()->text(), "Program can open this type");
+        EXPECT_TRUE(add.OpenBox()->isChecked());
+        EXPECT_EQ(add.PrintBox()->text(), "Program can print file type");
+        EXPECT_FALSE(add.PrintBox()->isChecked());
+        TypeInto(add.ShorthandField(), "vim 9");
+        ClickStandard(add, QDialogButtonBox::Ok);
+        EXPECT_TRUE(add.isVisible());
+        EXPECT_EQ(add.ShorthandField()->text(), "vim 9");
         EXPECT_EQ(prompter.shown.size(), 1u);
-        TypeInto(add->ShorthandField(), "vim9");
-        ClickBox(add->PrintBox());
-        Click(ButtonOf(add, "OK"));
+        TypeInto(add.ShorthandField(), "vim9");
+        Click(add, "Program can print file type");
+        ClickStandard(add, QDialogButtonBox::Ok);
     });
-    Click(ButtonOf(&dialog, "Add New Program To List"));
+    Click(dialog, "Add New Program To List");
     EXPECT_EQ(classes->DefaultValue("vim9\\shell\\print\\command"), "/usr/local/bin/vim9 /p %1");
     EXPECT_EQ(dialog.ProgramList()->findItems("vim9 (/usr/local/bin/vim9 %1)", Qt::MatchExactly).size(), 1);
 
@@ -169,7 +126,7 @@ TEST_F(AssociationsDialogTest, AUserAddsATypeAndAProgramAndAssociatesThem)
     // again with a click on the program.
     EXPECT_EQ(dialog.TypeList()->currentText(), ".zzdoc");
     EXPECT_EQ(dialog.ProgramEdit()->text(), "vim9 (/usr/local/bin/vim9 %1)");
-    Click(ButtonOf(&dialog, "Associate With Above Type"));
+    Click(dialog, "Associate With Above Type");
     EXPECT_EQ(classes->DefaultValue(".zzdoc"), "vim9");
     ASSERT_TRUE(classes->SetDefaultValue(".zzdoc", ""));
     ChooseType(dialog.TypeList(), ".zzdoc");
@@ -178,7 +135,7 @@ TEST_F(AssociationsDialogTest, AUserAddsATypeAndAProgramAndAssociatesThem)
     ASSERT_EQ(found.size(), 1);
     ClickRow(dialog.ProgramList(), dialog.ProgramList()->row(found[0]));
     EXPECT_EQ(dialog.ProgramEdit()->text(), "vim9 (/usr/local/bin/vim9 %1)");
-    Click(ButtonOf(&dialog, "Associate With Above Type"));
+    Click(dialog, "Associate With Above Type");
     EXPECT_EQ(classes->DefaultValue(".zzdoc"), "vim9");
     EXPECT_EQ(dialog.TypeList()->currentText(), ".zzdoc");
     EXPECT_EQ(dialog.DescriptionField()->text(), "vim9");
@@ -204,9 +161,9 @@ TEST_F(AssociationsDialogTest, AUserAddsATypeAndAProgramAndAssociatesThem)
     EXPECT_TRUE(dialog.DesktopNote()->isVisible());
     EXPECT_TRUE(dialog.DesktopNote()->text().startsWith("Types and programs in italics come from your desktop"));
 
-    Click(ButtonOf(&dialog, "Help"));
+    Click(dialog, "Help");
     EXPECT_EQ(helpContexts, std::vector<int>{80});
-    Click(ButtonOf(&dialog, "OK"));
+    Click(dialog, "OK");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(prompter.shown.size(), 1u) << ::testing::PrintToString(prompter.Texts());
@@ -215,29 +172,29 @@ TEST_F(AssociationsDialogTest, AUserAddsATypeAndAProgramAndAssociatesThem)
 TEST_F(AssociationsDialogTest, CancelledChoicesWriteNothingAndNoneIsRefused)
 {
     dialog.show();
-    const std::string before = Contents(storeFile);
-    OnNextModal<AddFileTypeDialog>([](AddFileTypeDialog* add) {
-        TypeInto(add->TypeField(), "zzdoc");
-        Click(ButtonOf(add, "Cancel"));
+    const std::string before = FileText(storeFile);
+    WhenModalShows<AddFileTypeDialog>([](AddFileTypeDialog& add) {
+        TypeInto(add.TypeField(), "zzdoc");
+        ClickStandard(add, QDialogButtonBox::Cancel);
     });
-    Click(ButtonOf(&dialog, "Add New Type"));
+    Click(dialog, "Add New Type");
     chosenProgram = "";
-    Click(ButtonOf(&dialog, "Add New Program To List"));
+    Click(dialog, "Add New Program To List");
     chosenProgram = "/usr/bin/zzprog";
-    OnNextModal<AddProgramDialog>([](AddProgramDialog* add) { Click(ButtonOf(add, "Cancel")); });
-    Click(ButtonOf(&dialog, "Add New Program To List"));
-    EXPECT_EQ(Contents(storeFile), before);
+    WhenModalShows<AddProgramDialog>([](AddProgramDialog& add) { ClickStandard(add, QDialogButtonBox::Cancel); });
+    Click(dialog, "Add New Program To List");
+    EXPECT_EQ(FileText(storeFile), before);
     EXPECT_TRUE(prompter.shown.empty());
 
     ClickRow(dialog.ProgramList(), 0);
-    Click(ButtonOf(&dialog, "Associate With Above Type"));
-    Click(ButtonOf(&dialog, "Remove Type"));
+    Click(dialog, "Associate With Above Type");
+    Click(dialog, "Remove Type");
     EXPECT_EQ(prompter.Texts(),
               (std::vector<std::string>{"Select one of the programs in the list.  This program will be associated "
                                         "with the file type you have selected at the top.",
                                         "Pick a file type in the selection box at top-left, and then select the "
                                         "Remove Type button."}));
-    EXPECT_EQ(Contents(storeFile), before);
+    EXPECT_EQ(FileText(storeFile), before);
     EXPECT_TRUE(dialog.isVisible());
 }
 
@@ -280,8 +237,8 @@ TEST_F(LaunchDialogTest, ItemsShowIconAndNameAndTheCurrentOneIsCyan)
     auto dialog = Open("PROGRAM0=" + editor + "\nPROGRAM1=" + viewer + "\n");
     EXPECT_EQ(dialog->windowTitle(), "Launch Program");
     for (const char* text : {"Launch", "Add Program", "Remove Program", "Cancel"})
-        EXPECT_NE(ButtonOf(dialog.get(), text), nullptr) << text;
-    EXPECT_TRUE(ButtonOf(dialog.get(), "Launch")->isDefault());
+        EXPECT_NE(ButtonWithText(*dialog, text), nullptr) << text;
+    EXPECT_TRUE(qobject_cast<QPushButton*>(ButtonWithText(*dialog, "Launch"))->isDefault());
     LaunchListBox* list = dialog->List();
     ASSERT_EQ(list->count(), 2);
     EXPECT_TRUE(list->item(0)->text().isEmpty()); // items carry no text: the delegate draws the name
@@ -290,8 +247,8 @@ TEST_F(LaunchDialogTest, ItemsShowIconAndNameAndTheCurrentOneIsCyan)
 
     // From the keyboard: Tab into the list, and the first Down picks the first program.
     ASSERT_TRUE(test::ShowActive(*dialog));
-    ButtonOf(dialog.get(), "Cancel")->setFocus();
-    QTest::keyClick(ButtonOf(dialog.get(), "Cancel"), Qt::Key_Tab);
+    ButtonWithText(*dialog, "Cancel")->setFocus();
+    QTest::keyClick(ButtonWithText(*dialog, "Cancel"), Qt::Key_Tab);
     ASSERT_TRUE(list->hasFocus());
     EXPECT_EQ(list->CurrentItem(), -1);
     QTest::keyClick(list, Qt::Key_Down);
@@ -321,20 +278,20 @@ TEST_F(LaunchDialogTest, ButtonsAddRemoveAndLaunch)
     auto dialog = Open("PROGRAM0=" + one + "\nPROGRAM1=" + two + "\n");
     LaunchListBox* list = dialog->List();
 
-    Click(ButtonOf(dialog.get(), "Launch"));
-    Click(ButtonOf(dialog.get(), "Remove Program"));
+    Click(*dialog, "Launch");
+    Click(*dialog, "Remove Program");
     EXPECT_EQ(prompter.Texts(), (std::vector<std::string>{
                                     "You need to select a file from the list before any action can take place.",
                                     "You need to select a file from the list before any action can take place."}));
     EXPECT_TRUE(dialog->isVisible());
 
     chosenProgram = three;
-    Click(ButtonOf(dialog.get(), "Add Program"));
+    Click(*dialog, "Add Program");
     EXPECT_EQ(profile->ReadString("LAUNCH_LIST", "PROGRAM2", ""), three);
     ASSERT_EQ(list->count(), 3);
 
     ClickRow(list, 0);
-    Click(ButtonOf(dialog.get(), "Remove Program"));
+    Click(*dialog, "Remove Program");
     EXPECT_EQ(profile->ReadString("LAUNCH_LIST", "PROGRAM0", ""), two);
     EXPECT_EQ(profile->ReadString("LAUNCH_LIST", "PROGRAM1", ""), three);
     EXPECT_EQ(profile->ReadString("LAUNCH_LIST", "PROGRAM2", "none"), "none");
@@ -342,7 +299,7 @@ TEST_F(LaunchDialogTest, ButtonsAddRemoveAndLaunch)
     EXPECT_EQ(list->CurrentItem(), -1);
 
     ClickRow(list, 1);
-    Click(ButtonOf(dialog.get(), "Launch"));
+    Click(*dialog, "Launch");
     ASSERT_EQ(starter.starts.size(), 1u);
     EXPECT_EQ(starter.starts[0].program, three);
     EXPECT_FALSE(dialog->isVisible());
@@ -358,7 +315,7 @@ TEST_F(LaunchDialogTest, ADoubleClickLaunchesAndClosesOnlyOnAnItem)
     EXPECT_TRUE(empty->isVisible());
     EXPECT_TRUE(starter.starts.empty());
     EXPECT_TRUE(prompter.shown.empty());
-    Click(ButtonOf(empty.get(), "Cancel"));
+    Click(*empty, "Cancel");
     EXPECT_EQ(empty->result(), QDialog::Rejected);
 
     const std::string tool = Program("tool");
@@ -420,9 +377,9 @@ TEST(ProgramFileDialog, StartsInUsrBinAndShowsProgramsOrAllFiles)
     chooser.reject();
 
     // Choosing: in the program's directory the user clicks the program and then "Open".
-    OnNextModal<ProgramFileDialog>([&](ProgramFileDialog* open) {
-        open->setDirectory(QString::fromStdString(dir.Path()));
-        auto* view = open->findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    WhenModalShows<ProgramFileDialog>([&](ProgramFileDialog& open) {
+        open.setDirectory(QString::fromStdString(dir.Path()));
+        auto* view = open.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
         QModelIndex item;
         ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -433,9 +390,9 @@ TEST(ProgramFileDialog, StartsInUsrBinAndShowsProgramsOrAllFiles)
             return item.isValid();
         }, 5000));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-        Click(ButtonOf(open, "Open"));
+        ClickStandard(open, QDialogButtonBox::Open);
     });
     EXPECT_EQ(ProgramFileDialog::ChooseProgram(nullptr), script);
-    OnNextModal<ProgramFileDialog>([](ProgramFileDialog* open) { open->reject(); });
+    WhenModalShows<ProgramFileDialog>([](ProgramFileDialog& open) { open.reject(); });
     EXPECT_EQ(ProgramFileDialog::ChooseProgram(nullptr), "");
 }
