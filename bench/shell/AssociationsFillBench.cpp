@@ -12,7 +12,6 @@
 //   bench_associations [ROUNDS]   (odd; default 7)
 #include "AssociationsForm.h"
 #include "Clocks.h"
-#include "DesktopClasses.h"
 #include "Measurements.h"
 #include "MergedClasses.h"
 #include "Prompter.h"
@@ -61,7 +60,9 @@ virlo::MergedClasses ClassesOf(const fs::path& root)
     dirs.configHome = root / "config";
     dirs.dataHome = root / "data";
     dirs.dataDirs = {root / "system"};
-    return virlo::MergedClasses(virlo::ClassesStore(root / "classes.ini"), std::make_unique<virlo::DesktopClasses>(dirs));
+    // As MergedClasses::ForUser makes them: the desktop read from the directories, which also
+    // stamps its sources for RefreshDesktop.
+    return virlo::MergedClasses(virlo::ClassesStore(root / "classes.ini"), dirs);
 }
 
 struct Lists {
