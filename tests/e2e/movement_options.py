@@ -13,7 +13,7 @@ import time
 
 import screen
 from scene_options import profile_has
-from session import Program, click, find_window, keys, read_text, wait_for, xdotool
+from session import Program, click, find_window, keys, open_from_menu, read_text, wait_for, xdotool
 
 # Every option at its default; only the window's place is fixed.
 PROFILE = "[LOCATION]\nLEFT=0\nTOP=0\nRIGHT=800\nBOTTOM=600\n"
@@ -32,15 +32,6 @@ def changed_around(first, second, point, reach=40):
     x0, y0 = point
     return sum(1 for x in range(x0 - reach, x0 + reach) for y in range(y0 - reach, y0 + reach)
                if first.pixel(x, y) != second.pixel(x, y))
-
-
-def open_from_menu(wid, menu_keys, title):
-    """Opens a menu command with its keys and gives the window it opens the keyboard."""
-    xdotool("windowfocus", "--sync", wid)
-    keys(*menu_keys)
-    opened = wait_for("the window " + title, lambda: find_window("^" + title + "$"))[0]
-    xdotool("windowfocus", "--sync", opened)
-    return opened
 
 
 def main(virlo):

@@ -11,10 +11,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 import screen
-from session import Window, find_window, read_text, wait_for, xdotool
+from session import Window, find_window, open_from_menu, read_text, wait_for, xdotool
 
 
 def make_fixture(root):
@@ -44,17 +43,6 @@ def label_pixels(window, shot):
     return set(window.find(shot, screen.cyan))
 
 
-def open_dialog(wid, menu_keys, title):
-    """Opens an Options menu command with its keys and gives the dialog the keyboard."""
-    xdotool("windowfocus", "--sync", wid)
-    for key in ["alt+o"] + menu_keys:
-        xdotool("key", key)
-        time.sleep(0.4)
-    dialog = wait_for("the dialog " + title, lambda: find_window("^" + title + "$"))[0]
-    xdotool("windowfocus", "--sync", dialog)
-    return dialog
-
-
 def profile_has(path, *lines):
     text = read_text(path) or ""
     return all(line in text.splitlines() for line in lines)
@@ -75,7 +63,7 @@ def main(virlo):
         wait_for("the checker board floor", lambda: floor_edges(window, screen.take()) > 10)
 
         # "No detail on floor." is the third tick; the first takes the outlines off. Enter applies.
-        open_dialog(wid, ["d"], "Options To Speed Display")
+        open_from_menu(wid, ["alt+o", "d"], "Options To Speed Display")
         xdotool("key", "space", "Tab", "Tab", "space", "Return")
         wait_for("the keys written", lambda: profile_has(ini, "GRIDTYPE=0", "DIROUTLINE=0", "LINEFONTS=0"))
         wait_for("a plain floor", lambda: floor_edges(window, screen.take()) == 0)
@@ -84,7 +72,7 @@ def main(virlo):
         # typed name picks the face from the list; Enter is OK.
         before = label_pixels(window, screen.take())
         assert len(before) > 100, "the names should be in sight"
-        open_dialog(wid, ["n", "Return"], "Font")
+        open_from_menu(wid, ["alt+o", "n", "Return"], "Font")
         xdotool("type", "Liberation Mono")
         xdotool("key", "Return")
         wait_for("FONTNAME written", lambda: profile_has(ini, "FONTNAME=Liberation Mono"))

@@ -58,11 +58,21 @@ def read_text(path):
         return None
 
 
-def keys(*names):
+def keys(*names, pause=0.3):
     """Presses the keys one after the other, as a user types them."""
     for name in names:
         xdotool("key", name)
-        time.sleep(0.3)
+        time.sleep(pause)
+
+
+def open_from_menu(wid, menu_keys, title):
+    """Opens a menu command with its keys (a menu takes a moment to open under software GL) and
+    gives the window it opens the keyboard."""
+    xdotool("windowfocus", "--sync", wid)
+    keys(*menu_keys, pause=0.4)
+    opened = wait_for("the window " + title, lambda: find_window("^" + title + "$"))[0]
+    xdotool("windowfocus", "--sync", opened)
+    return opened
 
 
 def click(x, y, repeat=1):

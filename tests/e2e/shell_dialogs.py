@@ -12,7 +12,7 @@ import sys
 
 import screen
 from end_to_end import drawer_faces
-from session import Program, click, find_window, keys, read_text, wait_for, xdotool
+from session import Program, Window, click, find_window, keys, open_from_menu, read_text, wait_for, xdotool
 
 
 # Every option at its default; only the window's place is fixed.
@@ -35,14 +35,6 @@ def make_program(work):
     return path
 
 
-def open_from_file_menu(wid, key, title):
-    xdotool("windowfocus", "--sync", wid)
-    keys("alt+f", key)
-    dialog = wait_for("the dialog " + title, lambda: find_window("^" + title + "$"))[0]
-    xdotool("windowfocus", "--sync", dialog)
-    return dialog
-
-
 def choose_program(path):
     """The program chooser: the file name typed, Enter."""
     chooser = wait_for("the program chooser", lambda: find_window("^Open$"))[0]
@@ -57,7 +49,7 @@ def started(work):
 
 def launch_list(program, marker):
     wid, work = program.window.wid, program.work
-    dialog = open_from_file_menu(wid, "l", "Launch Program")
+    dialog = open_from_menu(wid, ["alt+f", "l"], "Launch Program")
     # The list has the keyboard: Tab, Tab reach "Add Program".
     keys("Tab", "Tab", "space")
     choose_program(marker)
@@ -67,9 +59,7 @@ def launch_list(program, marker):
     # Back to the list, the first program made current: its line turns cyan. Enter launches it.
     xdotool("windowfocus", "--sync", dialog)  # without a window manager nobody hands it back
     keys("shift+Tab", "shift+Tab", "Down")
-    geometry = dict(l.split("=") for l in xdotool("getwindowgeometry", "--shell", dialog).split())
-    x, y = int(geometry["X"]), int(geometry["Y"])
-    area = (x, y, x + int(geometry["WIDTH"]), y + int(geometry["HEIGHT"]))
+    area = Window(dialog).area
     wait_for("the cyan line", lambda: len(screen.take().find(lambda r, g, b: (r, g, b) == (0, 255, 255), area)) > 500)
     keys("Return")
     wait_for("the program started", lambda: started(work) == ["started "])
@@ -78,7 +68,7 @@ def launch_list(program, marker):
 
 def associate(program, marker):
     wid, work = program.window.wid, program.work
-    editor = open_from_file_menu(wid, "a", "File Associations")
+    editor = open_from_menu(wid, ["alt+f", "a"], "File Associations")
     # From the type list: description, program line, program list, then "Add New Type".
     keys("Tab", "Tab", "Tab", "Tab", "space")
     wait_for("the type dialog", lambda: find_window("^Add New File Type$"))
