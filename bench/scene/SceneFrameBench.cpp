@@ -11,7 +11,8 @@
 //
 // FRAMES (default 11) is made odd; each figure is the median over them with the smallest and
 // largest beside it, in wall-clock and in processor milliseconds (the processor time counts the
-// renderer's threads too). The directories are made in /dev/shm when it is there.
+// renderer's threads too), and the wall-clock time until the last object has been handed to GL:
+// the rest of the frame is the rasteriser's threads finishing the picture. The directories are made in /dev/shm when it is there.
 #include "BenchTree.h"
 #include "Clocks.h"
 #include "DriveTree.h"
@@ -86,12 +87,19 @@ public:
     void TimePositions(const char* title)
     {
         std::printf("  %s\n", title);
-        std::printf("    %-38s %-26s %s\n", "", "wall ms: median (min-max)", "CPU ms: median (min-max)");
+        std::printf("    %-38s %-26s %-26s %s\n", "", "wall ms: median (min-max)",
+                    "CPU ms: median (min-max)", "wall ms until all is sent");
         for (const Position& p : kPositions) {
             gl_.DrawOnly(scene_, settings_, p.eye); // warm-up: lists, caches
-            Measurements wall, cpu;
-            Time(frames_, [&] { gl_.DrawOnly(scene_, settings_, p.eye); }, wall, cpu);
-            std::printf("    %-38s %-26s %s\n", p.name, wall.Text().c_str(), cpu.Text().c_str());
+            Measurements wall, cpu, sent;
+            Time(frames_, [&] {
+                const ClockReading start = ClockReading::Now();
+                gl_.Send(scene_, settings_, p.eye);
+                sent.Add((ClockReading::Now().wall - start.wall) * 1e3);
+                gl_.Finish();
+            }, wall, cpu);
+            std::printf("    %-38s %-26s %-26s %s\n", p.name, wall.Text().c_str(), cpu.Text().c_str(),
+                        sent.Text().c_str());
         }
         // On the drawers in front of the root box: the pick passes through the box behind them.
         const Viewpoint home = kPositions[0].eye;

@@ -56,8 +56,18 @@ void OffscreenScene::Prepare(const Settings& settings, const Viewpoint& eye)
 
 void OffscreenScene::DrawOnly(const Scene& scene, const Settings& settings, const Viewpoint& eye)
 {
+    Send(scene, settings, eye);
+    Finish();
+}
+
+void OffscreenScene::Send(const Scene& scene, const Settings& settings, const Viewpoint& eye)
+{
     Prepare(settings, eye);
     renderer.DrawScene(scene, settings);
+}
+
+void OffscreenScene::Finish()
+{
     glFinish();
 }
 

@@ -30,6 +30,9 @@ public:
     QImage Draw(const Scene& scene, const Settings& settings, const Viewpoint& eye);
     // Draws one frame and waits for it, without reading it back.
     void DrawOnly(const Scene& scene, const Settings& settings, const Viewpoint& eye);
+    // The two halves of DrawOnly: hands the frame to GL, then waits until GL has drawn it.
+    void Send(const Scene& scene, const Settings& settings, const Viewpoint& eye);
+    void Finish();
     // The id under the pixel (x, y), y counted downwards.
     int32_t Pick(Scene& scene, const Viewpoint& eye, int x, int y);
     // Where a world point lands in the frame for `eye` (pixels, y counted downwards).
