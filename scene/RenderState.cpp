@@ -70,7 +70,7 @@ void RenderState::SetLights(const Settings& settings) const
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    glShadeModel(shadingMode == Shading::Flat ? GL_FLAT : GL_SMOOTH);
+    glShadeModel(settings.shadeModelFlat ? GL_FLAT : GL_SMOOTH);
 }
 
 void RenderState::ApplyMaterial(const Color& color) const

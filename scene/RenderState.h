@@ -15,20 +15,17 @@ struct Point3 {
     float x = 0, y = 0, z = 0;
 };
 
-// The GL state the drawing pass carries from primitive to primitive: the current material colours,
-// the shading mode, and the primitives that apply them. Needs a current context with the
+// The GL state the drawing pass carries from primitive to primitive: the current material colours
+// and the primitives that apply them. Needs a current context with the
 // fixed-function pipeline.
 class RenderState {
 public:
-    enum class Shading { Flat, Smooth };
-
     static constexpr Color kSpecular = {0.75f, 0.75f, 0.75f, 1.0f};
     static constexpr int kShininess = 127;
 
     Color fillColor;
     Color specularColor = kSpecular;
     int shininess = kShininess;
-    Shading shadingMode = Shading::Flat;
     Color lineColor;
     Color textColor;
     // Chordal deviation of the glyph outlines, in ems.
@@ -39,7 +36,7 @@ public:
     // model-view matrix stays the identity for world coordinates.
     void SetProjection(const Viewpoint& eye, int width, int height,
                        std::optional<Point3> pickPoint = std::nullopt) const;
-    // The light model, light 0, depth test, back-face culling and the shade model.
+    // The light model, light 0, depth test, back-face culling and the shade model (SHADEMODELFLAT).
     void SetLights(const Settings& settings) const;
 
     // Six quads, counter-clockwise seen from outside when `c1` is the minimum corner.

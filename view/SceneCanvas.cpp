@@ -182,8 +182,6 @@ void SceneCanvas::Draw(QImage* frame)
     QWindow* window = windowHandle();
     if (!window || !window->isExposed() || !MakeCurrent())
         return;
-    state_.shadingMode =
-        settings_.shadeModelFlat ? RenderState::Shading::Flat : RenderState::Shading::Smooth;
     SetProjection(std::nullopt);
     renderer_.DrawScene(scene_, settings_);
     if (frame) {

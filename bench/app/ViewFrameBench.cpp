@@ -158,8 +158,6 @@ protected:
     }
     void paintGL() override
     {
-        state_.shadingMode =
-            settings_.shadeModelFlat ? RenderState::Shading::Flat : RenderState::Shading::Smooth;
         const Viewpoint eye {camera_.x,          camera_.y,         camera_.z,       camera_.heading,
                              camera_.fieldOfView, camera_.nearPlane, camera_.farPlane};
         const qreal ratio = devicePixelRatioF();

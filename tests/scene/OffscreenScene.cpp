@@ -46,11 +46,9 @@ void OffscreenScene::BuildFont(const Settings& settings)
     font.BuildFont(settings.fontName, settings.lineFonts != 0, state.glyphDeviation);
 }
 
-void OffscreenScene::Prepare(const Settings& settings, const Viewpoint& eye)
+void OffscreenScene::Prepare(const Viewpoint& eye)
 {
     MakeCurrent();
-    state.shadingMode = settings.shadeModelFlat ? RenderState::Shading::Flat
-                                                : RenderState::Shading::Smooth;
     state.SetProjection(eye, width_, height_);
 }
 
@@ -62,7 +60,7 @@ void OffscreenScene::DrawOnly(const Scene& scene, const Settings& settings, cons
 
 void OffscreenScene::Send(const Scene& scene, const Settings& settings, const Viewpoint& eye)
 {
-    Prepare(settings, eye);
+    Prepare(eye);
     renderer.DrawScene(scene, settings);
 }
 

@@ -46,7 +46,7 @@ public:
     SceneRenderer renderer {state, font};
 
 private:
-    void Prepare(const Settings& settings, const Viewpoint& eye);
+    void Prepare(const Viewpoint& eye);
 
     int width_, height_;
     QOffscreenSurface surface_;
