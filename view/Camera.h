@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Viewpoint.h"
+
 #include <cmath>
 
 namespace virlo {
@@ -21,6 +23,8 @@ struct Camera {
     // The point one unit ahead that the eye looks at.
     float LookAtX() const { return x + std::sin(heading * kDegreesToRadians); }
     float LookAtZ() const { return z - std::cos(heading * kDegreesToRadians); }
+    // The camera as the scene's projection takes it.
+    Viewpoint Eye() const { return {x, y, z, heading, fieldOfView, nearPlane, farPlane}; }
 };
 
 } // namespace virlo

@@ -169,9 +169,7 @@ void SceneCanvas::SetProjection(std::optional<Point3> pickPoint)
 {
     const QSize size = DeviceSize();
     glViewport(0, 0, size.width(), size.height());
-    const Viewpoint eye {camera_.x,          camera_.y,         camera_.z,       camera_.heading,
-                         camera_.fieldOfView, camera_.nearPlane, camera_.farPlane};
-    state_.SetProjection(eye, size.width(), size.height(), pickPoint);
+    state_.SetProjection(camera_.Eye(), size.width(), size.height(), pickPoint);
 }
 
 // Draws the scene into the frame buffer, reads it into `frame` when asked, copies it into the

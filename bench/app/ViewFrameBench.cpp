@@ -158,10 +158,8 @@ protected:
     }
     void paintGL() override
     {
-        const Viewpoint eye {camera_.x,          camera_.y,         camera_.z,       camera_.heading,
-                             camera_.fieldOfView, camera_.nearPlane, camera_.farPlane};
         const qreal ratio = devicePixelRatioF();
-        state_.SetProjection(eye, static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
+        state_.SetProjection(camera_.Eye(), static_cast<int>(width() * ratio), static_cast<int>(height() * ratio));
         renderer_.DrawScene(scene_, settings_);
     }
 

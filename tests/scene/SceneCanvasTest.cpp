@@ -37,8 +37,7 @@ protected:
     // Where a world point lands on the canvas, for the camera as it is.
     QPoint At(float x, float y, float z)
     {
-        const Viewpoint eye {camera.x, camera.y, camera.z, camera.heading};
-        return mapping.Project(eye, x, y, z).toPoint();
+        return mapping.Project(camera.Eye(), x, y, z).toPoint();
     }
 
     test::TempDir dir;
