@@ -237,7 +237,7 @@ int Deletion::RemoveOrTrashFile(const std::string& path)
         return errno;
     if (IsReadOnly(st))
         return EACCES;
-    return trash_->MoveToTrash(parent, name, FileId::Of(st));
+    return trash_->MoveToTrash(parent, name, FileId::Of(st), 0);
 }
 
 bool Deletion::TrashTree(const std::string& path)

@@ -2,7 +2,6 @@
 #include "TrashCan.h"
 
 #include "AtomicFile.h"
-#include "DirectoryEntries.h"
 #include "PercentEncoding.h"
 #include "UniqueFd.h"
 #include "XdgDirectories.h"
@@ -64,27 +63,6 @@ std::string Shortened(std::string name)
     return name.substr(0, cut);
 }
 
-// The disk space a directory and everything in it take, in bytes, as `du -B1` counts it.
-uint64_t DiskUsage(const DirectoryHandle& directory)
-{
-    uint64_t bytes = static_cast<uint64_t>(directory.Status().st_blocks) * 512;
-    const auto entries = ReadDirectoryEntries(directory.Fd());
-    if (!entries)
-        return bytes;
-    for (const DirectoryEntry& entry : *entries) {
-        if (entry.IsDirectory()) {
-            const DirectoryHandle child = directory.Child(entry.name);
-            if (child.IsOpen() && !child.IsMountedInside(directory))
-                bytes += DiskUsage(child);
-            continue;
-        }
-        struct stat st {};
-        if (::fstatat(directory.Fd(), entry.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-            bytes += static_cast<uint64_t>(st.st_blocks) * 512;
-    }
-    return bytes;
-}
-
 } // namespace
 
 TrashCan::TrashCan(std::string homeTrash, uid_t uid) : homeTrash_(std::move(homeTrash)), uid_(uid) {}
@@ -99,15 +77,15 @@ TrashCan::~TrashCan()
     WriteDirectorySizes();
 }
 
-int TrashCan::MoveToTrash(const DirectoryHandle& parent, const std::string& name, std::optional<FileId> expected,
-                          std::optional<uint64_t> diskUsage)
+int TrashCan::MoveToTrash(const DirectoryHandle& parent, const std::string& name, FileId expected,
+                          uint64_t diskUsage)
 {
     struct stat st {};
     if (!parent.IsOpen())
         return parent.Error();
     if (::fstatat(parent.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
-    if (expected && FileId::Of(st) != *expected)
+    if (FileId::Of(st) != expected)
         return ESTALE; // exchanged since the caller looked: what stands there now was never checked
     Bin* bin = BinFor(parent, st.st_dev);
     if (!bin)
@@ -169,7 +147,7 @@ std::optional<TrashCan::Bin> TrashCan::BinIn(const DirectoryHandle& trash, std::
 }
 
 int TrashCan::MoveInto(Bin& bin, const DirectoryHandle& parent, const std::string& name, bool directory,
-                       std::optional<uint64_t> diskUsage)
+                       uint64_t diskUsage)
 {
     std::string original = parent.RealPath();
     if (original.empty())
@@ -195,12 +173,8 @@ int TrashCan::MoveInto(Bin& bin, const DirectoryHandle& parent, const std::strin
         if (written && ::renameat2(parent.Fd(), name.c_str(), bin.files.Fd(), entry.c_str(), RENAME_NOREPLACE) != 0)
             error = errno;
         if (error == 0) {
-            if (directory && !diskUsage) {
-                const DirectoryHandle moved = bin.files.Child(entry);
-                diskUsage = moved.IsOpen() ? DiskUsage(moved) : 0;
-            }
             if (directory)
-                bin.newDirectories.emplace_back(entry, *diskUsage);
+                bin.newDirectories.emplace_back(entry, diskUsage);
             return 0;
         }
         ::unlinkat(bin.info.Fd(), infoName.c_str(), 0);

@@ -45,15 +45,13 @@ public:
     TrashCan& operator=(const TrashCan&) = delete;
 
     // Moves the entry `name` of the open directory `parent` (a file, link or whole directory) to
-    // the trash. With `expected`, only when the entry is still that file (the one the caller
-    // checked): ESTALE when another stands under the name now. `diskUsage`: a directory's disk
-    // usage as the caller counted it on its walk, for "directorysizes"; without, the directory is
-    // walked again once it is in the trash. 0 when it is there; else an errno
-    // value: ENOENT when it is gone, ENOTSUP when its file system has no trash this user may use
-    // (a read-only one, a trash directory that is a link or not ours), EBUSY for a mount point, or
-    // what the file system answered.
-    int MoveToTrash(const DirectoryHandle& parent, const std::string& name,
-                    std::optional<FileId> expected = std::nullopt, std::optional<uint64_t> diskUsage = std::nullopt);
+    // the trash, only while it is still `expected`, the file the caller checked: ESTALE when
+    // another stands under the name now. `diskUsage`: for a directory, the disk space of it and
+    // everything in it as the caller counted on its check (`du -B1`), for "directorysizes"; 0 for
+    // anything else. 0 when it is there; else an errno value: ENOENT when it is gone, ENOTSUP
+    // when its file system has no trash this user may use (a read-only one, a trash directory
+    // that is a link or not ours), EBUSY for a mount point, or what the file system answered.
+    int MoveToTrash(const DirectoryHandle& parent, const std::string& name, FileId expected, uint64_t diskUsage);
 
     // Writes the sizes of the directories trashed so far into their trashes' "directorysizes".
     void WriteDirectorySizes();
@@ -70,9 +68,8 @@ private:
     std::optional<Bin> HomeBin() const;
     std::optional<Bin> TopdirBin(const DirectoryHandle& parent) const;
     std::optional<Bin> BinIn(const DirectoryHandle& trash, std::string topdir) const;
-    // `diskUsage`: for a directory, its usage when known (else it is counted there); none for a file.
     int MoveInto(Bin& bin, const DirectoryHandle& parent, const std::string& name, bool directory,
-                 std::optional<uint64_t> diskUsage);
+                 uint64_t diskUsage);
 
     std::string homeTrash_;
     uid_t uid_;

@@ -21,11 +21,18 @@ std::string InfoOf(const std::string& trash, const std::string& name)
     return FileText(trash + "/info/" + name + ".trashinfo");
 }
 
+// Trashes `path` as the deletion does: the file it looked at, and for a directory the disk space
+// its check counted (here `du`'s count). A path with nothing there is asked for all the same.
 int Trash(TrashCan& can, const std::string& path)
 {
+    struct stat st {};
+    ::lstat(path.c_str(), &st);
+    uint64_t diskUsage = 0;
+    if (S_ISDIR(st.st_mode))
+        diskUsage = std::stoull(OutputOf("du -s -B1 '" + path + "'"));
     std::string name;
     const DirectoryHandle parent = DirectoryHandle::OpenParentOf(path, name);
-    return can.MoveToTrash(parent, name);
+    return can.MoveToTrash(parent, name, FileId::Of(st), diskUsage);
 }
 
 const std::regex kDate(R"(DeletionDate=\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\n$)");
@@ -90,10 +97,10 @@ TEST(TrashCan, OnlyTheEntryExpectedIsMoved)
     const DirectoryHandle parent = DirectoryHandle::OpenParentOf(dir / "judged", name);
     {
         TrashCan can(dir / "Trash");
-        EXPECT_EQ(can.MoveToTrash(parent, name, FileId::Of(judged)), ESTALE);
+        EXPECT_EQ(can.MoveToTrash(parent, name, FileId::Of(judged), 0), ESTALE);
         EXPECT_EQ(FileText(dir / "judged"), "never checked");
         std::filesystem::rename(dir / "judged-kept", dir / "judged");
-        EXPECT_EQ(can.MoveToTrash(parent, name, FileId::Of(judged)), 0);
+        EXPECT_EQ(can.MoveToTrash(parent, name, FileId::Of(judged), 0), 0);
     }
     EXPECT_EQ(FileText(dir / "Trash/files/judged"), "checked");
     EXPECT_FALSE(Exists(dir / "Trash/files/judged.2"));
