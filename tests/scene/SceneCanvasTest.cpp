@@ -8,6 +8,7 @@
 #include "Settings.h"
 #include "TempDir.h"
 
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -98,19 +99,26 @@ TEST_F(SceneCanvasTest, RebuildsTheFontForANewStyle)
 // the canvas moved into another window (which makes its native window anew).
 TEST_F(SceneCanvasTest, TheScreenShowsTheFrameAsDrawnAlsoAfterAMoveToAnotherWindow)
 {
-    const auto onScreen = [](QWidget& widget) {
-        QCoreApplication::processEvents();
-        const QPoint corner = widget.mapToGlobal(QPoint(0, 0));
-        return widget.screen()->grabWindow(0, corner.x(), corner.y(), widget.width(), widget.height()).toImage();
+    // Other test programs share the display, and a window of theirs may lie over ours for a moment:
+    // ours is raised and looked at again until the screen shows the frame or five seconds passed.
+    const auto showsOnScreen = [](QWidget& widget, const QImage& frame) {
+        return QTest::qWaitFor([&] {
+            widget.window()->raise();
+            QCoreApplication::processEvents();
+            const QPoint corner = widget.mapToGlobal(QPoint(0, 0));
+            const QImage shown =
+                widget.screen()->grabWindow(0, corner.x(), corner.y(), widget.width(), widget.height()).toImage();
+            return shown.size() == frame.size()
+                   && shown.convertToFormat(QImage::Format_RGB32) == frame.convertToFormat(QImage::Format_RGB32);
+        }, 5000);
     };
-    const auto sameFrame = [](const QImage& a, const QImage& b) {
-        return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-    };
-    EXPECT_TRUE(sameFrame(onScreen(canvas), canvas.GrabFrame()));
+    EXPECT_TRUE(showsOnScreen(canvas, canvas.GrabFrame()));
 
     QWidget other;
     other.resize(kWidth + 40, kHeight + 40);
     canvas.setParent(&other);
+    // Back to the fixture before `other` goes, also when an assertion ends the test early.
+    const auto giveBack = qScopeGuard([&] { canvas.setParent(nullptr); });
     canvas.move(20, 20);
     canvas.show();
     other.show();
@@ -119,8 +127,7 @@ TEST_F(SceneCanvasTest, TheScreenShowsTheFrameAsDrawnAlsoAfterAMoveToAnotherWind
     camera.x = 1; // another picture than before
     const QImage frame = canvas.GrabFrame();
     EXPECT_FALSE(frame.isNull());
-    EXPECT_TRUE(sameFrame(onScreen(canvas), frame));
+    EXPECT_TRUE(showsOnScreen(canvas, frame));
     const QPoint root = At(0.5f, 0.3f, 4.0f);
     EXPECT_EQ(canvas.Pick(root.x(), root.y()), scene.RootObject());
-    canvas.setParent(nullptr);
 }
