@@ -3,7 +3,6 @@
 
 #include "OutlineFont.h"
 #include "RenderState.h"
-#include "SceneFrameBuffer.h"
 #include "SceneRenderer.h"
 
 #include <QImage>
@@ -18,6 +17,7 @@ struct Camera;
 class Prompter;
 class Scene;
 class SceneObject;
+class SceneFrameBuffer;
 struct Settings;
 
 // The GL surface of the 3D view: a native window of its own with a context that lives as long as

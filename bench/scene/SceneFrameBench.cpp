@@ -12,7 +12,8 @@
 // FRAMES (default 11) is made odd; each figure is the median over them with the smallest and
 // largest beside it, in wall-clock and in processor milliseconds (the processor time counts the
 // renderer's threads too), and the wall-clock time until the last object has been handed to GL:
-// the rest of the frame is the rasteriser's threads finishing the picture. The directories are made in /dev/shm when it is there.
+// the rest of the frame is the rasterizer's threads finishing the picture. The directories are
+// made in /dev/shm when it is there.
 #include "BenchTree.h"
 #include "Clocks.h"
 #include "DriveTree.h"
